@@ -1,0 +1,98 @@
+#include "matcher.h"
+
+#include <algorithm>
+
+namespace tolmerin {
+
+namespace {
+
+bool contains(const std::vector<Piece>& pieces, std::u32string_view piece)
+{
+    return std::any_of(pieces.begin(), pieces.end(),
+        [piece](const Piece& element) { return element.view() == piece; });
+}
+
+} // namespace
+
+Matcher::Matcher(const MapperConfig& config)
+    : config_(config)
+{
+    pages_.reserve(16);
+    config.mapper.for_each([this](std::uint64_t packed_key, const Piece& value) {
+        const Piece key = Piece::from_packed(packed_key);
+        if (key.size() > config_.maxWidth)
+            return;
+        const auto index = static_cast<std::uint16_t>(values_.size());
+        values_.push_back(value);
+        value_roles_.push_back(roles_of(value.view()));
+        Beginning& beginning = beginning_for(key.front());
+        if (key.size() == 1) {
+            beginning.single_value = static_cast<std::uint16_t>(index + 1);
+        } else {
+            beginning.longer_widths |= static_cast<std::uint8_t>(1u << key.size());
+            longer_keys_.insert_or_assign(packed_key, index);
+        }
+    });
+    for (const auto* list :
+        { &config.moveLeftChars, &config.moveAcrossCharacters, &config.moveRightChars }) {
+        for (const Piece& piece : *list) {
+            if (piece.size() == 1)
+                beginning_for(piece.front()).own_roles = roles_of(piece.view());
+        }
+    }
+}
+
+Matcher::Beginning& Matcher::beginning_for(char32_t c)
+{
+    std::uint8_t& page = page_of_[c >> 8];
+    if (page == 0) {
+        pages_.emplace_back();
+        page = static_cast<std::uint8_t>(pages_.size());
+    }
+    return pages_[page - 1][c & 0xFF];
+}
+
+std::uint8_t Matcher::roles_of(std::u32string_view piece) const
+{
+    std::uint8_t roles = 0;
+    if (contains(config_.moveAcrossCharacters, piece))
+        roles |= kMoveAcross;
+    if (contains(config_.moveLeftChars, piece))
+        roles |= kMoveLeft;
+    if (contains(config_.moveRightChars, piece))
+        roles |= kMoveRight;
+    return roles;
+}
+
+Match Matcher::match(const char32_t* text, std::size_t available) const
+{
+    const Beginning* beginning = find_beginning(text[0]);
+    if (beginning == nullptr)
+        return { { text, 1 }, 1, 0 };
+
+    if (beginning->longer_widths != 0) {
+        // Pack the window once; a character that cannot be packed ends every wider key there.
+        std::uint64_t packed[Piece::kCapacity + 1] = { 0, text[0] };
+        std::size_t widest = std::min(available, Piece::kCapacity);
+        for (std::size_t w = 2; w <= widest; ++w) {
+            if (!packable(text[w - 1])) {
+                widest = w - 1;
+                break;
+            }
+            packed[w] = packed[w - 1] | std::uint64_t { text[w - 1] } << (16 * (w - 1));
+        }
+        for (std::size_t w = widest; w >= 2; --w) {
+            if ((beginning->longer_widths & (1u << w)) == 0)
+                continue;
+            if (const std::uint16_t* index = longer_keys_.find(packed[w]))
+                return { values_[*index].view(), w, value_roles_[*index] };
+        }
+    }
+    if (beginning->single_value != 0) {
+        const std::size_t index = beginning->single_value - 1u;
+        return { values_[index].view(), 1, value_roles_[index] };
+    }
+    return { { text, 1 }, 1, beginning->own_roles };
+}
+
+} // namespace tolmerin

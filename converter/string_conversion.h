@@ -1,0 +1,16 @@
+// Converts a string with a mapper: greedy longest match from left to right, then placement of each
+// piece, which moves the vowel sign I across its consonant cluster when the two encodings store it
+// on different sides. Characters that begin no key pass through unchanged.
+#pragma once
+
+#include "mapper.h"
+
+#include <string>
+#include <string_view>
+
+namespace tolmerin {
+
+std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
+    std::u32string_view string_to_convert);
+
+} // namespace tolmerin

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package Tolmerin needs to build, test and run.
+# Idempotent: installs only what is missing and says nothing when all is there.
+set -euo pipefail
+
+packages=(
+    # build
+    g++ cmake ninja-build make pkg-config clang-format
+    # engine, text and tools: QtCore (NFC, UTF-8) and QtTest
+    qtbase5-dev
+    # tests and benchmarks
+    libbenchmark-dev
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+run_as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    run_as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${run_as_root[@]}" apt-get update -qq
+"${run_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,92 @@
+#include "gurmukhi_plausibility.h"
+
+#include <QChar>
+
+namespace tolmerin {
+
+namespace {
+
+bool in_gurmukhi_block(char32_t c) { return c >= 0x0A00 && c <= 0x0A7F; }
+
+bool is_consonant(char32_t c)
+{
+    return (c >= 0x0A15 && c <= 0x0A39) || (c >= 0x0A59 && c <= 0x0A5E);
+}
+
+bool is_vowel_sign(char32_t c) { return c >= 0x0A3E && c <= 0x0A4C; }
+
+// Independent vowels and the two bare vowel carriers.
+bool is_vowel_letter(char32_t c) { return (c >= 0x0A05 && c <= 0x0A14) || c == 0x0A72 || c == 0x0A73; }
+
+// Signs that attach to a preceding letter: vowel signs, virama, nukta, bindi, tippi, addak and
+// the rarer modifiers.
+bool is_dependent_sign(char32_t c)
+{
+    return (c >= 0x0A01 && c <= 0x0A03) || c == 0x0A3C || (c >= 0x0A3E && c <= 0x0A4D)
+        || c == 0x0A51 || c == 0x0A70 || c == 0x0A71 || c == 0x0A75;
+}
+
+// URA and IRI carry vowels: a right conversion joins them with their vowel sign into one
+// independent vowel, so one left bare tells of a wrong reading.
+bool is_bare_vowel_carrier(char32_t c) { return c == 0x0A72 || c == 0x0A73; }
+
+// A letter of another script: a legacy character that the conversion left as it was.
+bool is_unconverted_letter(char32_t c) { return !in_gurmukhi_block(c) && QChar::isLetter(c); }
+
+// Characters that prose hardly uses but legacy fonts use for glyphs; left unconverted beside a
+// Gurmukhi character, they show that the reading did not know them.
+bool is_glyph_character(char32_t c)
+{
+    switch (c) {
+    case U'/': case U'\\': case U'[': case U']': case U'{': case U'}': case U'|': case U'~':
+    case U'^': case U'`': case U'@': case U'<': case U'>': case U'=': case U'+': case U'_':
+    case U'*': case U'&': case U'#': case U'$': case U'%':
+        return true;
+    default:
+        return c >= 0x80 && c < 0x0900 && (QChar::isPunct(c) || QChar::isSymbol(c));
+    }
+}
+
+bool is_punctuation(char32_t c)
+{
+    return c == 0x0964 || c == 0x0965 || QChar::isPunct(c) || QChar::isSymbol(c);
+}
+
+// Impossibilities that the character c brings, given the two before it.
+int impossibilities_at(char32_t before_previous, char32_t previous, char32_t c)
+{
+    int found = 0;
+    if (is_dependent_sign(c) && !in_gurmukhi_block(previous))
+        ++found; // a sign that begins a word
+    else if (is_vowel_sign(c) && (is_vowel_sign(previous) || is_vowel_letter(previous)))
+        ++found; // two vowels on one letter
+    if (previous == 0x0A71 && !is_consonant(c))
+        ++found; // addak doubles the consonant after it
+    if (is_unconverted_letter(c) || is_bare_vowel_carrier(c))
+        ++found;
+    if (in_gurmukhi_block(c) && is_punctuation(previous) && in_gurmukhi_block(before_previous))
+        ++found; // punctuation inside a word
+    if ((is_glyph_character(c) && in_gurmukhi_block(previous))
+        || (in_gurmukhi_block(c) && is_glyph_character(previous)))
+        ++found;
+    return found;
+}
+
+} // namespace
+
+double implausibility(std::u32string_view text)
+{
+    if (text.empty())
+        return 0;
+    std::size_t impossibilities = 0;
+    char32_t before_previous = U' ';
+    char32_t previous = U' ';
+    for (char32_t c : text) {
+        impossibilities += std::size_t(impossibilities_at(before_previous, previous, c));
+        before_previous = previous;
+        previous = c;
+    }
+    return double(impossibilities) / double(text.size());
+}
+
+} // namespace tolmerin

@@ -1,0 +1,42 @@
+#include "script_detection.h"
+
+#include "gurmukhi_plausibility.h"
+
+#include <punjabi_font_converter.h>
+
+namespace tolmerin {
+
+bool is_gurmukhi_unicode(const QString& text)
+{
+    long long length = 0;
+    long long gurmukhi = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        ++length;
+        if (unit.unicode() >= 0x0A00 && unit.unicode() <= 0x0A7F)
+            ++gurmukhi;
+    }
+    return 10 * gurmukhi > 3 * length;
+}
+
+std::string_view detect_legacy_font(const QString& text)
+{
+    constexpr std::string_view kCandidates[] = { "AnmolLipi", "Asees" };
+    const std::u32string legacy = text.toStdU32String();
+    const PunjabiFontConverter converter;
+    std::string_view best = kCandidates[0];
+    double best_score = 0;
+    for (std::string_view candidate : kCandidates) {
+        const double score
+            = implausibility(converter.convert_font(legacy, candidate, "AnmolUni"));
+        if (candidate == kCandidates[0] || score < best_score) {
+            best = candidate;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+} // namespace tolmerin

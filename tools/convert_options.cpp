@@ -1,0 +1,105 @@
+#include "convert_options.h"
+
+#include <optional>
+#include <registry.h>
+
+namespace tolmerin {
+
+const char* const kConvertUsage
+    = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [FILE...]\n"
+      "       tolmerin-convert --detect [FILE]\n"
+      "       tolmerin-convert --list\n"
+      "\n"
+      "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
+      "in order, or standard input, converts the whole input as one text and writes it to\n"
+      "standard output.\n"
+      "\n"
+      "  --from NAME   encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
+      "  --to NAME     encoding of the output\n"
+      "  --sanitize    clean the input first: NFC, one line, single spaces\n"
+      "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
+      "  --list        print the registered encoding names, one a line\n"
+      "  --help        print this text\n";
+
+namespace {
+
+std::string registered_names()
+{
+    std::string names;
+    for (const RegisteredFont& font : fontConvertorConfigs) {
+        if (!names.empty())
+            names += ", ";
+        names += font.name;
+    }
+    return names;
+}
+
+std::optional<UsageError> check_encoding(const std::string& role, const std::string& name)
+{
+    if (name.empty())
+        return UsageError { "missing --" + role + " NAME" };
+    if (find_font_config(name) == nullptr)
+        return UsageError { "unknown encoding \"" + name + "\" for --" + role
+            + "; registered names: " + registered_names() };
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector<std::string>& args)
+{
+    ConvertOptions options;
+    bool mode_given = false;
+    const auto set_mode = [&](ConvertOptions::Mode mode) {
+        const bool clash = mode_given && options.mode != mode;
+        options.mode = mode;
+        mode_given = true;
+        return !clash;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--from" || arg == "--to") {
+            if (i + 1 == args.size())
+                return UsageError { arg + " needs an encoding name" };
+            (arg == "--from" ? options.from : options.to) = args[++i];
+        } else if (arg == "--sanitize") {
+            options.sanitize = true;
+        } else if (arg == "--detect" || arg == "--list" || arg == "--help" || arg == "-h") {
+            const auto mode = arg == "--detect" ? ConvertOptions::Mode::Detect
+                : arg == "--list"               ? ConvertOptions::Mode::List
+                                                : ConvertOptions::Mode::Help;
+            if (!set_mode(mode))
+                return UsageError { "--detect, --list and --help go alone" };
+        } else if (arg == "--") {
+            options.files.insert(options.files.end(), args.begin() + long(i) + 1, args.end());
+            break;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError { "unknown option " + arg };
+        } else {
+            options.files.push_back(arg);
+        }
+    }
+
+    switch (options.mode) {
+    case ConvertOptions::Mode::Convert:
+        if (auto error = check_encoding("from", options.from))
+            return *error;
+        if (auto error = check_encoding("to", options.to))
+            return *error;
+        break;
+    case ConvertOptions::Mode::Detect:
+        if (options.files.size() > 1)
+            return UsageError { "--detect reads one file at most" };
+        [[fallthrough]];
+    case ConvertOptions::Mode::List:
+    case ConvertOptions::Mode::Help:
+        if (!options.from.empty() || !options.to.empty() || options.sanitize)
+            return UsageError { "--from, --to and --sanitize belong to a conversion" };
+        if (options.mode != ConvertOptions::Mode::Detect && !options.files.empty())
+            return UsageError { "--list and --help take no file" };
+        break;
+    }
+    return options;
+}
+
+} // namespace tolmerin

@@ -1,0 +1,36 @@
+// The command line of tolmerin-convert, parsed. A command line that cannot be run gives an error
+// message of one line instead.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tolmerin {
+
+struct ConvertOptions
+{
+    enum class Mode
+    {
+        Convert,
+        Detect,
+        List,
+        Help,
+    };
+    Mode mode = Mode::Convert;
+    std::string from;
+    std::string to;
+    bool sanitize = false;
+    std::vector<std::string> files; // none: standard input
+};
+
+struct UsageError
+{
+    std::string message;
+};
+
+std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector<std::string>& args);
+
+extern const char* const kConvertUsage;
+
+} // namespace tolmerin

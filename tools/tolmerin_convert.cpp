@@ -1,0 +1,82 @@
+// tolmerin-convert: converts UTF-8 text between Gurmukhi encodings from the command line.
+// Exit status: 0 done, 1 output failed, 2 bad use (nothing is written to standard output then).
+#include "convert_options.h"
+#include "input_reader.h"
+#include "utf8.h"
+
+#include <cstdio>
+#include <punjabi_font_converter.h>
+#include <registry.h>
+#include <sanitize.h>
+#include <script_detection.h>
+
+using namespace tolmerin;
+
+namespace {
+
+constexpr int kOutputFailed = 1;
+constexpr int kBadUse = 2;
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "tolmerin-convert: %s\n", message.c_str());
+    return kBadUse;
+}
+
+int write_output(const std::string& bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()
+        || std::fflush(stdout) != 0) {
+        std::perror("tolmerin-convert: cannot write standard output");
+        return kOutputFailed;
+    }
+    return 0;
+}
+
+std::string converted(const ConvertOptions& options, const std::u32string& input)
+{
+    std::u32string text = input;
+    if (options.sanitize)
+        text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
+    return encode_utf8(PunjabiFontConverter().convert_font(text, options.from, options.to));
+}
+
+std::string detected(const std::u32string& input)
+{
+    const QString text = QString::fromStdU32String(input);
+    return std::string(is_gurmukhi_unicode(text) ? "Unicode" : detect_legacy_font(text)) + "\n";
+}
+
+std::string registered_names()
+{
+    std::string names;
+    for (const RegisteredFont& font : fontConvertorConfigs)
+        names.append(font.name).append("\n");
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = parse_convert_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<UsageError>(&parsed))
+        return fail(error->message + " (see --help)");
+    const auto& options = std::get<ConvertOptions>(parsed);
+
+    switch (options.mode) {
+    case ConvertOptions::Mode::Help:
+        return write_output(kConvertUsage);
+    case ConvertOptions::Mode::List:
+        return write_output(registered_names());
+    case ConvertOptions::Mode::Detect:
+    case ConvertOptions::Mode::Convert:
+        break;
+    }
+    const auto input = read_utf8_input(options.files);
+    if (const auto* error = std::get_if<InputError>(&input))
+        return fail(error->message);
+    const auto& text = std::get<std::u32string>(input);
+    return write_output(options.mode == ConvertOptions::Mode::Detect ? detected(text)
+                                                                     : converted(options, text));
+}

@@ -1,0 +1,25 @@
+// Strict UTF-8 decoding and encoding for the command-line tools. Decoding refuses overlong forms,
+// surrogates, code points past U+10FFFF and cut sequences, and says at which byte it stopped.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolmerin {
+
+struct Utf8Error
+{
+    std::size_t byte_offset; // of the first byte of the sequence that is not valid
+};
+
+struct DecodedText
+{
+    std::u32string text;
+    std::optional<Utf8Error> error;
+};
+
+DecodedText decode_utf8(std::string_view bytes);
+std::string encode_utf8(std::u32string_view text);
+
+} // namespace tolmerin
