@@ -19,10 +19,7 @@ struct CodeArray
         return slot < length && element[slot] != nil && element[slot] != 0;
     }
     // The code of a slot that has one.
-    constexpr char32_t code(std::size_t slot) const
-    {
-        return static_cast<char32_t>(element[slot]);
-    }
+    constexpr char32_t code(std::size_t slot) const { return static_cast<char32_t>(element[slot]); }
 };
 
 // Later tables overwrite earlier ones slot by slot; a stored 0 is written like any other code.

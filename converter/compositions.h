@@ -122,8 +122,8 @@ constexpr std::array<CompositionGroup, kCompositionCount> join_compositions()
     table[next++] = ikOnkarVersion1;
     table[next++] = ikOnkarVersion2;
     table[next++] = ikOnkarVersion3;
-    table[next++] = join_alternatives(
-        {ikOnkarVersion1, ikOnkarVersion2, ikOnkarVersion3, ikOnkarExtraForms});
+    table[next++]
+        = join_alternatives({ikOnkarVersion1, ikOnkarVersion2, ikOnkarVersion3, ikOnkarExtraForms});
     for (const CompositionGroup& group : furtherCompositions)
         table[next++] = group;
     if (next != kCompositionCount)

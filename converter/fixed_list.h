@@ -10,8 +10,7 @@
 
 namespace tolmerin {
 
-template <class T, std::size_t N>
-class FixedList
+template <class T, std::size_t N> class FixedList
 {
 public:
     constexpr FixedList() = default;

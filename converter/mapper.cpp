@@ -4,8 +4,8 @@
 
 namespace tolmerin {
 
-CompositionStrings get_composition_characters(const CompositionGroup& composition_char_arrays,
-    const CodeArray& codes)
+CompositionStrings get_composition_characters(
+    const CompositionGroup& composition_char_arrays, const CodeArray& codes)
 {
     CompositionStrings strings;
     for (const Alternative& alternative : composition_char_arrays) {
@@ -33,14 +33,14 @@ namespace {
 
 // The characters of `to` at the slots of `slots` that `others` does not list, skipping slots
 // without a code in `to`.
-std::vector<Piece> characters_of_unshared_slots(const FixedList<Slot, 1>& slots,
-    const FixedList<Slot, 1>& others, const CodeArray& to)
+std::vector<Piece> characters_of_unshared_slots(
+    const FixedList<Slot, 1>& slots, const FixedList<Slot, 1>& others, const CodeArray& to)
 {
     std::vector<Piece> characters;
     for (Slot slot : slots) {
         const bool shared = std::find(others.begin(), others.end(), slot) != others.end();
         if (!shared && to.has_code(slot))
-            characters.push_back(get_char_from_unicode({ to.code(slot) }));
+            characters.push_back(get_char_from_unicode({to.code(slot)}));
     }
     return characters;
 }
@@ -58,8 +58,8 @@ MapperConfig get_mapper(const FontConfig& to_cfg, const FontConfig& from_cfg,
     const std::size_t slots = std::max(target.length, source.length);
     for (std::size_t slot = 0; slot < slots; ++slot) {
         if (source.has_code(slot) && target.has_code(slot)) {
-            config.mapper.insert_or_assign(get_char_from_unicode({ source.code(slot) }).packed(),
-                get_char_from_unicode({ target.code(slot) }));
+            config.mapper.insert_or_assign(get_char_from_unicode({source.code(slot)}).packed(),
+                get_char_from_unicode({target.code(slot)}));
         }
     }
 
@@ -74,10 +74,10 @@ MapperConfig get_mapper(const FontConfig& to_cfg, const FontConfig& from_cfg,
         }
     }
 
-    config.moveLeftChars = characters_of_unshared_slots(from_cfg.moveRightCharacters,
-        to_cfg.moveRightCharacters, target);
-    config.moveRightChars = characters_of_unshared_slots(to_cfg.moveRightCharacters,
-        from_cfg.moveRightCharacters, target);
+    config.moveLeftChars = characters_of_unshared_slots(
+        from_cfg.moveRightCharacters, to_cfg.moveRightCharacters, target);
+    config.moveRightChars = characters_of_unshared_slots(
+        to_cfg.moveRightCharacters, from_cfg.moveRightCharacters, target);
 
     for (const CompositionGroup& group : moveAcrossCharSet) {
         for (const Piece& text : get_composition_characters(group, target))

@@ -27,8 +27,8 @@ struct MapperConfig
 using CompositionStrings = FixedList<Piece, kMaxGroupSize>;
 
 // The strings of the group's alternatives that codes can write, in the group's order.
-CompositionStrings get_composition_characters(const CompositionGroup& composition_char_arrays,
-    const CodeArray& codes);
+CompositionStrings get_composition_characters(
+    const CompositionGroup& composition_char_arrays, const CodeArray& codes);
 
 // The string of the given code points, in order (at most four).
 Piece get_char_from_unicode(std::initializer_list<char32_t> code_points);

@@ -34,7 +34,7 @@ Matcher::Matcher(const MapperConfig& config)
         }
     });
     for (const auto* list :
-        { &config.moveLeftChars, &config.moveAcrossCharacters, &config.moveRightChars }) {
+        {&config.moveLeftChars, &config.moveAcrossCharacters, &config.moveRightChars}) {
         for (const Piece& piece : *list) {
             if (piece.size() == 1)
                 beginning_for(piece.front()).own_roles = roles_of(piece.view());
@@ -68,31 +68,31 @@ Match Matcher::match(const char32_t* text, std::size_t available) const
 {
     const Beginning* beginning = find_beginning(text[0]);
     if (beginning == nullptr)
-        return { { text, 1 }, 1, 0 };
+        return {{text, 1}, 1, 0};
 
     if (beginning->longer_widths != 0) {
         // Pack the window once; a character that cannot be packed ends every wider key there.
-        std::uint64_t packed[Piece::kCapacity + 1] = { 0, text[0] };
+        std::uint64_t packed[Piece::kCapacity + 1] = {0, text[0]};
         std::size_t widest = std::min(available, Piece::kCapacity);
         for (std::size_t w = 2; w <= widest; ++w) {
             if (!packable(text[w - 1])) {
                 widest = w - 1;
                 break;
             }
-            packed[w] = packed[w - 1] | std::uint64_t { text[w - 1] } << (16 * (w - 1));
+            packed[w] = packed[w - 1] | std::uint64_t {text[w - 1]} << (16 * (w - 1));
         }
         for (std::size_t w = widest; w >= 2; --w) {
             if ((beginning->longer_widths & (1u << w)) == 0)
                 continue;
             if (const std::uint16_t* index = longer_keys_.find(packed[w]))
-                return { values_[*index].view(), w, value_roles_[*index] };
+                return {values_[*index].view(), w, value_roles_[*index]};
         }
     }
     if (beginning->single_value != 0) {
         const std::size_t index = beginning->single_value - 1u;
-        return { values_[index].view(), 1, value_roles_[index] };
+        return {values_[index].view(), 1, value_roles_[index]};
     }
-    return { { text, 1 }, 1, beginning->own_roles };
+    return {{text, 1}, 1, beginning->own_roles};
 }
 
 } // namespace tolmerin

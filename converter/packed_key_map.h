@@ -10,8 +10,7 @@
 
 namespace tolmerin {
 
-template <class Value, std::size_t kBuckets = 512>
-class PackedKeyMap
+template <class Value, std::size_t kBuckets = 512> class PackedKeyMap
 {
     static_assert((kBuckets & (kBuckets - 1)) == 0, "bucket count must be a power of two");
 
@@ -34,8 +33,7 @@ public:
     std::size_t size() const { return size_; }
 
     // Calls visit(key, value) for every entry, in no particular order.
-    template <class Visitor>
-    void for_each(Visitor&& visit) const
+    template <class Visitor> void for_each(Visitor&& visit) const
     {
         for (std::size_t i = 0; i < kBuckets; ++i) {
             if (keys_[i] != kEmpty)

@@ -31,7 +31,7 @@ public:
 
     constexpr std::size_t size() const { return size_; }
     constexpr const char32_t* data() const { return code_points_.data(); }
-    constexpr std::u32string_view view() const { return { code_points_.data(), size_ }; }
+    constexpr std::u32string_view view() const { return {code_points_.data(), size_}; }
     constexpr char32_t front() const { return code_points_[0]; }
 
     // Every code point of a piece from the encoding tables lies in 1..0xFFFF, so four 16-bit lanes
@@ -40,7 +40,7 @@ public:
     {
         std::uint64_t key = 0;
         for (std::size_t i = 0; i < size_; ++i)
-            key |= std::uint64_t { code_points_[i] } << (16 * i);
+            key |= std::uint64_t {code_points_[i]} << (16 * i);
         return key;
     }
 
@@ -62,6 +62,9 @@ private:
 };
 
 // True when c can stand in a packed key.
-constexpr bool packable(char32_t c) { return c >= 1 && c <= 0xFFFF; }
+constexpr bool packable(char32_t c)
+{
+    return c >= 1 && c <= 0xFFFF;
+}
 
 } // namespace tolmerin

@@ -7,14 +7,14 @@
 
 namespace tolmerin {
 
-std::u32string PunjabiFontConverter::convert_font(std::u32string_view text,
-    std::string_view from_font, std::string_view to_font) const
+std::u32string PunjabiFontConverter::convert_font(
+    std::u32string_view text, std::string_view from_font, std::string_view to_font) const
 {
     return convert(text, to_font, from_font);
 }
 
-std::u32string convert(std::u32string_view str_input, std::string_view to_font_name,
-    std::string_view from_font_name)
+std::u32string convert(
+    std::u32string_view str_input, std::string_view to_font_name, std::string_view from_font_name)
 {
     const FontConfig* target = find_font_config(to_font_name);
     const FontConfig* source = find_font_config(from_font_name);

@@ -12,12 +12,12 @@ class PunjabiFontConverter
 {
 public:
     // Source before target.
-    std::u32string convert_font(std::u32string_view text, std::string_view from_font,
-        std::string_view to_font) const;
+    std::u32string convert_font(
+        std::u32string_view text, std::string_view from_font, std::string_view to_font) const;
 };
 
 // Target before source.
-std::u32string convert(std::u32string_view str_input, std::string_view to_font_name,
-    std::string_view from_font_name);
+std::u32string convert(
+    std::u32string_view str_input, std::string_view to_font_name, std::string_view from_font_name);
 
 } // namespace tolmerin

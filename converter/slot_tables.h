@@ -36,7 +36,7 @@ struct SlotRow
 
 // clang-format off
 inline constexpr SlotRow slotRows[] = {
-//  slot     Unicode AnmolLipi DrChatrikWeb Awaze Satluj Asees  Joy GurbaniLipi
+//  slot, {Unicode, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, Joy, GurbaniLipi}
     {   0, { 2676,   nil,   nil,   nil,   253,   197,   733,   nil}},  // U+0A74 GURMUKHI EK ONKAR
     {   1, {  nil,    60,   195,   nil,   nil,  8249,   nil,   nil}},  // = U+0A74 (groups 9, 12, 46)
     {   2, {  nil,    62,   196,   nil,   nil,   nil,   nil,   nil}},  // in [1, 2] = U+0A74 (groups 9, 12, 46)
@@ -237,14 +237,14 @@ struct SlotTable
     }
 };
 
-inline constexpr SlotTable unicodeMapping { Column::Unicode };
-inline constexpr SlotTable anmolMapping { Column::AnmolLipi };
-inline constexpr SlotTable drChatrikMappings { Column::DrChatrikWeb };
-inline constexpr SlotTable awazeMappings { Column::Awaze };
-inline constexpr SlotTable satluj { Column::Satluj };
-inline constexpr SlotTable asees { Column::Asees };
-inline constexpr SlotTable joy { Column::Joy };
-inline constexpr SlotTable gurbaniLipi { Column::GurbaniLipi };
+inline constexpr SlotTable unicodeMapping {Column::Unicode};
+inline constexpr SlotTable anmolMapping {Column::AnmolLipi};
+inline constexpr SlotTable drChatrikMappings {Column::DrChatrikWeb};
+inline constexpr SlotTable awazeMappings {Column::Awaze};
+inline constexpr SlotTable satluj {Column::Satluj};
+inline constexpr SlotTable asees {Column::Asees};
+inline constexpr SlotTable joy {Column::Joy};
+inline constexpr SlotTable gurbaniLipi {Column::GurbaniLipi};
 
 namespace detail {
 constexpr bool rows_are_well_formed()

@@ -6,26 +6,22 @@
 
 namespace tolmerin {
 
-template <class T>
-class Span
+template <class T> class Span
 {
 public:
     constexpr Span() = default;
     constexpr Span(const T* first, std::size_t count)
         : data_(first)
         , size_(count)
-    {
-    }
+    { }
     template <std::size_t N>
     constexpr Span(const T (&elements)[N])
         : Span(elements, N)
-    {
-    }
+    { }
     template <std::size_t N>
     constexpr Span(const std::array<T, N>& elements)
         : Span(elements.data(), N)
-    {
-    }
+    { }
 
     constexpr const T* begin() const { return data_; }
     constexpr const T* end() const { return data_ + size_; }

@@ -2,7 +2,6 @@
 
 #include "matcher.h"
 
-
 namespace tolmerin {
 
 namespace {
@@ -58,8 +57,8 @@ struct HeldCharacter
 
 } // namespace
 
-std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
-    std::u32string_view string_to_convert)
+std::u32string convert_string_using_mapper(
+    const MapperConfig& mapper_config, std::u32string_view string_to_convert)
 {
     const Matcher matcher(mapper_config);
     const std::size_t n = string_to_convert.size();
@@ -82,14 +81,14 @@ std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
                 output.append(charToAddOnRight.piece, charToAddOnRight.roles);
                 charToMoveRightIndex = false;
                 if (m.roles & kMoveRight) {
-                    charToAddOnRight = HeldCharacter { m.piece, m.roles };
+                    charToAddOnRight = HeldCharacter {m.piece, m.roles};
                 } else {
                     output.append(m.piece, m.roles);
                     charToAddOnRight = {};
                 }
             }
         } else if (m.roles & kMoveRight) {
-            charToAddOnRight = HeldCharacter { m.piece, m.roles };
+            charToAddOnRight = HeldCharacter {m.piece, m.roles};
         } else if ((m.roles & kMoveLeft) && !output.empty()) {
             output.insert_char_on_left(m.piece, m.roles);
         } else {

@@ -10,7 +10,7 @@
 
 namespace tolmerin {
 
-std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
-    std::u32string_view string_to_convert);
+std::u32string convert_string_using_mapper(
+    const MapperConfig& mapper_config, std::u32string_view string_to_convert);
 
 } // namespace tolmerin

@@ -1,22 +1,32 @@
 #include "gurmukhi_plausibility.h"
 
 #include <QChar>
+#include <string_view>
 
 namespace tolmerin {
 
 namespace {
 
-bool in_gurmukhi_block(char32_t c) { return c >= 0x0A00 && c <= 0x0A7F; }
+bool in_gurmukhi_block(char32_t c)
+{
+    return c >= 0x0A00 && c <= 0x0A7F;
+}
 
 bool is_consonant(char32_t c)
 {
     return (c >= 0x0A15 && c <= 0x0A39) || (c >= 0x0A59 && c <= 0x0A5E);
 }
 
-bool is_vowel_sign(char32_t c) { return c >= 0x0A3E && c <= 0x0A4C; }
+bool is_vowel_sign(char32_t c)
+{
+    return c >= 0x0A3E && c <= 0x0A4C;
+}
 
 // Independent vowels and the two bare vowel carriers.
-bool is_vowel_letter(char32_t c) { return (c >= 0x0A05 && c <= 0x0A14) || c == 0x0A72 || c == 0x0A73; }
+bool is_vowel_letter(char32_t c)
+{
+    return (c >= 0x0A05 && c <= 0x0A14) || c == 0x0A72 || c == 0x0A73;
+}
 
 // Signs that attach to a preceding letter: vowel signs, virama, nukta, bindi, tippi, addak and
 // the rarer modifiers.
@@ -28,23 +38,25 @@ bool is_dependent_sign(char32_t c)
 
 // URA and IRI carry vowels: a right conversion joins them with their vowel sign into one
 // independent vowel, so one left bare tells of a wrong reading.
-bool is_bare_vowel_carrier(char32_t c) { return c == 0x0A72 || c == 0x0A73; }
+bool is_bare_vowel_carrier(char32_t c)
+{
+    return c == 0x0A72 || c == 0x0A73;
+}
 
 // A letter of another script: a legacy character that the conversion left as it was.
-bool is_unconverted_letter(char32_t c) { return !in_gurmukhi_block(c) && QChar::isLetter(c); }
+bool is_unconverted_letter(char32_t c)
+{
+    return !in_gurmukhi_block(c) && QChar::isLetter(c);
+}
 
 // Characters that prose hardly uses but legacy fonts use for glyphs; left unconverted beside a
 // Gurmukhi character, they show that the reading did not know them.
 bool is_glyph_character(char32_t c)
 {
-    switch (c) {
-    case U'/': case U'\\': case U'[': case U']': case U'{': case U'}': case U'|': case U'~':
-    case U'^': case U'`': case U'@': case U'<': case U'>': case U'=': case U'+': case U'_':
-    case U'*': case U'&': case U'#': case U'$': case U'%':
+    constexpr std::u32string_view kGlyphCharacters = U"/\\[]{}|~^`@<>=+_*&#$%";
+    if (kGlyphCharacters.find(c) != std::u32string_view::npos)
         return true;
-    default:
-        return c >= 0x80 && c < 0x0900 && (QChar::isPunct(c) || QChar::isSymbol(c));
-    }
+    return c >= 0x80 && c < 0x0900 && (QChar::isPunct(c) || QChar::isSymbol(c));
 }
 
 bool is_punctuation(char32_t c)

@@ -37,10 +37,10 @@ std::string registered_names()
 std::optional<UsageError> check_encoding(const std::string& role, const std::string& name)
 {
     if (name.empty())
-        return UsageError { "missing --" + role + " NAME" };
+        return UsageError {"missing --" + role + " NAME"};
     if (find_font_config(name) == nullptr)
-        return UsageError { "unknown encoding \"" + name + "\" for --" + role
-            + "; registered names: " + registered_names() };
+        return UsageError {"unknown encoding \"" + name + "\" for --" + role
+            + "; registered names: " + registered_names()};
     return std::nullopt;
 }
 
@@ -60,7 +60,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         const std::string& arg = args[i];
         if (arg == "--from" || arg == "--to") {
             if (i + 1 == args.size())
-                return UsageError { arg + " needs an encoding name" };
+                return UsageError {arg + " needs an encoding name"};
             (arg == "--from" ? options.from : options.to) = args[++i];
         } else if (arg == "--sanitize") {
             options.sanitize = true;
@@ -69,12 +69,12 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
                 : arg == "--list"               ? ConvertOptions::Mode::List
                                                 : ConvertOptions::Mode::Help;
             if (!set_mode(mode))
-                return UsageError { "--detect, --list and --help go alone" };
+                return UsageError {"--detect, --list and --help go alone"};
         } else if (arg == "--") {
             options.files.insert(options.files.end(), args.begin() + long(i) + 1, args.end());
             break;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError { "unknown option " + arg };
+            return UsageError {"unknown option " + arg};
         } else {
             options.files.push_back(arg);
         }
@@ -89,14 +89,14 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         break;
     case ConvertOptions::Mode::Detect:
         if (options.files.size() > 1)
-            return UsageError { "--detect reads one file at most" };
+            return UsageError {"--detect reads one file at most"};
         [[fallthrough]];
     case ConvertOptions::Mode::List:
     case ConvertOptions::Mode::Help:
         if (!options.from.empty() || !options.to.empty() || options.sanitize)
-            return UsageError { "--from, --to and --sanitize belong to a conversion" };
+            return UsageError {"--from, --to and --sanitize belong to a conversion"};
         if (options.mode != ConvertOptions::Mode::Detect && !options.files.empty())
-            return UsageError { "--list and --help take no file" };
+            return UsageError {"--list and --help take no file"};
         break;
     }
     return options;

@@ -29,7 +29,8 @@ struct UsageError
     std::string message;
 };
 
-std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector<std::string>& args);
+std::variant<ConvertOptions, UsageError> parse_convert_options(
+    const std::vector<std::string>& args);
 
 extern const char* const kConvertUsage;
 

@@ -36,8 +36,8 @@ std::variant<std::u32string, InputError> decode(const std::string& bytes, const 
 {
     DecodedText decoded = decode_utf8(bytes);
     if (decoded.error)
-        return InputError { where + ": not valid UTF-8 at byte "
-            + std::to_string(decoded.error->byte_offset) };
+        return InputError {
+            where + ": not valid UTF-8 at byte " + std::to_string(decoded.error->byte_offset)};
     return std::move(decoded.text);
 }
 
@@ -46,7 +46,7 @@ std::variant<std::u32string, InputError> read_stream(std::FILE* stream, const st
     std::string reason;
     const std::optional<std::string> bytes = read_all(stream, reason);
     if (!bytes)
-        return InputError { "cannot read " + where + ": " + reason };
+        return InputError {"cannot read " + where + ": " + reason};
     return decode(*bytes, where);
 }
 
@@ -60,7 +60,7 @@ std::variant<std::u32string, InputError> read_utf8_input(const std::vector<std::
     for (const std::string& name : files) {
         const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
         if (!file)
-            return InputError { "cannot open \"" + name + "\": " + std::strerror(errno) };
+            return InputError {"cannot open \"" + name + "\": " + std::strerror(errno)};
         auto part = read_stream(file.get(), "\"" + name + "\"");
         if (auto* error = std::get_if<InputError>(&part))
             return *error;

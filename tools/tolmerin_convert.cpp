@@ -77,6 +77,6 @@ int main(int argc, char** argv)
     if (const auto* error = std::get_if<InputError>(&input))
         return fail(error->message);
     const auto& text = std::get<std::u32string>(input);
-    return write_output(options.mode == ConvertOptions::Mode::Detect ? detected(text)
-                                                                     : converted(options, text));
+    return write_output(
+        options.mode == ConvertOptions::Mode::Detect ? detected(text) : converted(options, text));
 }

@@ -4,7 +4,10 @@ namespace tolmerin {
 
 namespace {
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool is_continuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -41,7 +44,7 @@ DecodedText decode_utf8(std::string_view bytes)
         }
         valid = valid && c >= smallest && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
         if (!valid) {
-            decoded.error = Utf8Error { i };
+            decoded.error = Utf8Error {i};
             return decoded;
         }
         decoded.text.push_back(c);

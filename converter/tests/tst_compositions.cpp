@@ -72,8 +72,8 @@ private slots:
         for (const Alternative& alternative : compositions[12])
             alternatives << slots_of(alternative);
         QCOMPARE(alternatives,
-            QList<QList<int>>({ { 0 }, { 1, 2 }, { 1 }, { 127, 9 }, { 3 }, { 4, 5 }, { 4 },
-                { 127, 10 }, { 6 }, { 7 }, { 8 } }));
+            QList<QList<int>>(
+                {{0}, {1, 2}, {1}, {127, 9}, {3}, {4, 5}, {4}, {127, 10}, {6}, {7}, {8}}));
     }
 
     void first_valid_alternative_data()
@@ -81,28 +81,28 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("slot_list");
-        for (const char* name : { "AnmolUni", "Satluj", "Asees", "Joy" })
-            QTest::addRow("9:%s", name) << 9 << name << QList<int> { 0 };
-        for (const char* name : { "AnmolLipi", "GurbaniLipi", "GurmukhiLys020", "DrChatrikWeb" })
-            QTest::addRow("9:%s", name) << 9 << name << QList<int> { 1, 2 };
-        QTest::newRow("9:Awaze") << 9 << "Awaze" << QList<int> { 127, 9 };
-        for (const char* name : { "AnmolUni", "DrChatrikWeb", "Satluj", "Joy" })
+        for (const char* name : {"AnmolUni", "Satluj", "Asees", "Joy"})
+            QTest::addRow("9:%s", name) << 9 << name << QList<int> {0};
+        for (const char* name : {"AnmolLipi", "GurbaniLipi", "GurmukhiLys020", "DrChatrikWeb"})
+            QTest::addRow("9:%s", name) << 9 << name << QList<int> {1, 2};
+        QTest::newRow("9:Awaze") << 9 << "Awaze" << QList<int> {127, 9};
+        for (const char* name : {"AnmolUni", "DrChatrikWeb", "Satluj", "Joy"})
             QTest::addRow("10:%s", name) << 10 << name << QList<int> {};
-        for (const char* name : { "AnmolLipi", "GurbaniLipi", "GurmukhiLys020" })
-            QTest::addRow("10:%s", name) << 10 << name << QList<int> { 4, 5 };
-        QTest::newRow("10:Awaze") << 10 << "Awaze" << QList<int> { 127, 10 };
-        QTest::newRow("10:Asees") << 10 << "Asees" << QList<int> { 3 };
-        QTest::newRow("5:AnmolUni") << 5 << "AnmolUni" << QList<int> { 118, 52, 118, 52 };
-        QTest::newRow("8:DrChatrikWeb") << 8 << "DrChatrikWeb" << QList<int> { 69, 63 };
-        QTest::newRow("8:AnmolLipi") << 8 << "AnmolLipi" << QList<int> { 71 };
+        for (const char* name : {"AnmolLipi", "GurbaniLipi", "GurmukhiLys020"})
+            QTest::addRow("10:%s", name) << 10 << name << QList<int> {4, 5};
+        QTest::newRow("10:Awaze") << 10 << "Awaze" << QList<int> {127, 10};
+        QTest::newRow("10:Asees") << 10 << "Asees" << QList<int> {3};
+        QTest::newRow("5:AnmolUni") << 5 << "AnmolUni" << QList<int> {118, 52, 118, 52};
+        QTest::newRow("8:DrChatrikWeb") << 8 << "DrChatrikWeb" << QList<int> {69, 63};
+        QTest::newRow("8:AnmolLipi") << 8 << "AnmolLipi" << QList<int> {71};
         QTest::newRow("8:Satluj") << 8 << "Satluj" << QList<int> {};
         QTest::newRow("8:Joy") << 8 << "Joy" << QList<int> {};
-        QTest::newRow("65:Awaze") << 65 << "Awaze" << QList<int> { 180 };
-        QTest::newRow("65:Joy") << 65 << "Joy" << QList<int> { 180 };
-        QTest::newRow("65:Satluj") << 65 << "Satluj" << QList<int> { 54, 106 };
-        for (const char* name : { "AnmolLipi", "Awaze", "Asees" })
-            QTest::addRow("11:%s", name) << 11 << name << QList<int> { 6 };
-        for (const char* name : { "AnmolUni", "DrChatrikWeb", "Satluj", "Joy" })
+        QTest::newRow("65:Awaze") << 65 << "Awaze" << QList<int> {180};
+        QTest::newRow("65:Joy") << 65 << "Joy" << QList<int> {180};
+        QTest::newRow("65:Satluj") << 65 << "Satluj" << QList<int> {54, 106};
+        for (const char* name : {"AnmolLipi", "Awaze", "Asees"})
+            QTest::addRow("11:%s", name) << 11 << name << QList<int> {6};
+        for (const char* name : {"AnmolUni", "DrChatrikWeb", "Satluj", "Joy"})
             QTest::addRow("11:%s", name) << 11 << name << QList<int> {};
     }
     void first_valid_alternative()
@@ -117,24 +117,24 @@ private slots:
     {
         const auto strings = [](int group, const char* name) {
             QList<QList<int>> result;
-            for (const Piece& piece : get_composition_characters(compositions[std::size_t(group)],
-                     find_font_config(name)->characterCodes))
+            for (const Piece& piece : get_composition_characters(
+                     compositions[std::size_t(group)], find_font_config(name)->characterCodes))
                 result << codes_of(piece);
             return result;
         };
-        QCOMPARE(strings(9, "Awaze"), QList<QList<int>>({ { 8260, 216 } }));
-        QCOMPARE(strings(9, "DrChatrikWeb"), QList<QList<int>>({ { 195, 196 }, { 195 } }));
-        QCOMPARE(strings(10, "Asees"), QList<QList<int>>({ { 198 } }));
-        QCOMPARE(strings(5, "AnmolUni"), QList<QList<int>>({ { 2637, 2607, 2637, 2607 } }));
-        QCOMPARE(strings(8, "AnmolLipi"), QList<QList<int>>({ { 174 }, { 82, 230 }, { 230, 64, 114 } }));
+        QCOMPARE(strings(9, "Awaze"), QList<QList<int>>({{8260, 216}}));
+        QCOMPARE(strings(9, "DrChatrikWeb"), QList<QList<int>>({{195, 196}, {195}}));
+        QCOMPARE(strings(10, "Asees"), QList<QList<int>>({{198}}));
+        QCOMPARE(strings(5, "AnmolUni"), QList<QList<int>>({{2637, 2607, 2637, 2607}}));
+        QCOMPARE(strings(8, "AnmolLipi"), QList<QList<int>>({{174}, {82, 230}, {230, 64, 114}}));
     }
 
     void some_alternatives_are_valid_nowhere()
     {
-        const Alternative nowhere[] = { { 153 }, { 100, 85 } };
+        const Alternative nowhere[] = {{153}, {100, 85}};
         for (const Alternative& alternative : nowhere) {
             for (const RegisteredFont& font : fontConvertorConfigs) {
-                const CompositionGroup group { alternative };
+                const CompositionGroup group {alternative};
                 QVERIFY(get_composition_characters(group, font.config.characterCodes).empty());
             }
         }
@@ -143,7 +143,7 @@ private slots:
     void get_char_from_unicode_joins_code_points()
     {
         QVERIFY(get_char_from_unicode({}).view().empty());
-        QVERIFY(get_char_from_unicode({ 0x0A15, 0x0A3F }).view() == U"\u0A15\u0A3F");
+        QVERIFY(get_char_from_unicode({0x0A15, 0x0A3F}).view() == U"\u0A15\u0A3F");
     }
 };
 

@@ -18,8 +18,8 @@ QString converted(const QString& text, const QString& from, const QString& to)
 
 MapperConfig mapper_for(const char* to, const char* from)
 {
-    return get_mapper(*find_font_config(to), *find_font_config(from), compositions,
-        moveAcrossChaSet);
+    return get_mapper(
+        *find_font_config(to), *find_font_config(from), compositions, moveAcrossChaSet);
 }
 
 QStringList texts_of(const std::vector<Piece>& pieces)
@@ -45,80 +45,129 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString kitab = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
-        QTest::newRow("AnmolLipi:sihari") << kitab << "AnmolUni" << "AnmolLipi" << "ikqwb";
-        QTest::newRow("Asees:sihari") << kitab << "AnmolUni" << "Asees" << "feskp";
-        QTest::newRow("AnmolLipi:sihari-back") << "ikqwb" << "AnmolLipi" << "AnmolUni" << kitab;
-        QTest::newRow("Asees:sihari-back") << "feskp" << "Asees" << "AnmolUni" << kitab;
+        QTest::newRow("AnmolLipi:sihari") << kitab << "AnmolUni"
+                                          << "AnmolLipi"
+                                          << "ikqwb";
+        QTest::newRow("Asees:sihari") << kitab << "AnmolUni"
+                                      << "Asees"
+                                      << "feskp";
+        QTest::newRow("AnmolLipi:sihari-back") << "ikqwb"
+                                               << "AnmolLipi"
+                                               << "AnmolUni" << kitab;
+        QTest::newRow("Asees:sihari-back") << "feskp"
+                                           << "Asees"
+                                           << "AnmolUni" << kitab;
 
         const QString prithvi = QStringLiteral("\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
-        QTest::newRow("AnmolLipi:subjoined-ra") << prithvi << "AnmolUni" << "AnmolLipi" << "ipRQvI";
-        QTest::newRow("AnmolLipi:subjoined-ra-back")
-            << "ipRQvI" << "AnmolLipi" << "AnmolUni" << prithvi;
-        QTest::newRow("Asees:subjoined-ra") << prithvi << "AnmolUni" << "Asees" << "fgqEth";
-        QTest::newRow("Asees:subjoined-ra-back") << "fgqEth" << "Asees" << "AnmolUni" << prithvi;
+        QTest::newRow("AnmolLipi:subjoined-ra") << prithvi << "AnmolUni"
+                                                << "AnmolLipi"
+                                                << "ipRQvI";
+        QTest::newRow("AnmolLipi:subjoined-ra-back") << "ipRQvI"
+                                                     << "AnmolLipi"
+                                                     << "AnmolUni" << prithvi;
+        QTest::newRow("Asees:subjoined-ra") << prithvi << "AnmolUni"
+                                            << "Asees"
+                                            << "fgqEth";
+        QTest::newRow("Asees:subjoined-ra-back") << "fgqEth"
+                                                 << "Asees"
+                                                 << "AnmolUni" << prithvi;
 
         QTest::newRow("AnmolLipi:cluster-key")
-            << QStringLiteral("\u0A15\u0A4D\u0A30\u0A3F") << "AnmolUni" << "AnmolLipi" << "ikR";
+            << QStringLiteral("\u0A15\u0A4D\u0A30\u0A3F") << "AnmolUni"
+            << "AnmolLipi"
+            << "ikR";
 
         const QString fridge = QStringLiteral("\u0A2B\u0A3C\u0A4D\u0A30\u0A3F\u0A1C");
-        QTest::newRow("AnmolLipi:nukta-greedy") << fridge << "AnmolUni" << "AnmolLipi" << "i&Rj";
-        QTest::newRow("AnmolLipi:nukta-ra-glyph")
-            << QStringLiteral("iP\u00AEj") << "AnmolLipi" << "AnmolUni" << fridge;
+        QTest::newRow("AnmolLipi:nukta-greedy") << fridge << "AnmolUni"
+                                                << "AnmolLipi"
+                                                << "i&Rj";
+        QTest::newRow("AnmolLipi:nukta-ra-glyph") << QStringLiteral("iP\u00AEj") << "AnmolLipi"
+                                                  << "AnmolUni" << fridge;
 
         const QString likhia = QStringLiteral("\u0A32\u0A3F\u0A16\u0A3F\u0A06");
-        QTest::newRow("AnmolLipi:two-sihari") << likhia << "AnmolUni" << "AnmolLipi" << "iliKAw";
-        QTest::newRow("AnmolLipi:two-sihari-back")
-            << "iliKAw" << "AnmolLipi" << "AnmolUni" << likhia;
-        QTest::newRow("Asees:two-sihari-back") << "fbfynk" << "Asees" << "AnmolUni" << likhia;
+        QTest::newRow("AnmolLipi:two-sihari") << likhia << "AnmolUni"
+                                              << "AnmolLipi"
+                                              << "iliKAw";
+        QTest::newRow("AnmolLipi:two-sihari-back") << "iliKAw"
+                                                   << "AnmolLipi"
+                                                   << "AnmolUni" << likhia;
+        QTest::newRow("Asees:two-sihari-back") << "fbfynk"
+                                               << "Asees"
+                                               << "AnmolUni" << likhia;
 
         const QString onkar = QStringLiteral("\u0A74");
-        QTest::newRow("AnmolLipi:ik-onkar") << onkar << "AnmolUni" << "AnmolLipi" << "<>";
-        QTest::newRow("Asees:ik-onkar") << onkar << "AnmolUni" << "Asees" << QStringLiteral("\u00C5");
-        QTest::newRow("AnmolLipi:ik-onkar-back") << "<>" << "AnmolLipi" << "AnmolUni" << onkar;
-        QTest::newRow("AnmolLipi:ik-onkar-half") << "<" << "AnmolLipi" << "AnmolUni" << onkar;
-        QTest::newRow("Asees:ik-onkar-back")
-            << QStringLiteral("\u00C5") << "Asees" << "AnmolUni" << onkar;
+        QTest::newRow("AnmolLipi:ik-onkar") << onkar << "AnmolUni"
+                                            << "AnmolLipi"
+                                            << "<>";
+        QTest::newRow("Asees:ik-onkar") << onkar << "AnmolUni"
+                                        << "Asees" << QStringLiteral("\u00C5");
+        QTest::newRow("AnmolLipi:ik-onkar-back") << "<>"
+                                                 << "AnmolLipi"
+                                                 << "AnmolUni" << onkar;
+        QTest::newRow("AnmolLipi:ik-onkar-half") << "<"
+                                                 << "AnmolLipi"
+                                                 << "AnmolUni" << onkar;
+        QTest::newRow("Asees:ik-onkar-back") << QStringLiteral("\u00C5") << "Asees"
+                                             << "AnmolUni" << onkar;
 
-        QTest::newRow("AnmolLipi:pass-through")
-            << QStringLiteral("\u0A15 A") << "AnmolUni" << "AnmolLipi" << "k A";
+        QTest::newRow("AnmolLipi:pass-through") << QStringLiteral("\u0A15 A") << "AnmolUni"
+                                                << "AnmolLipi"
+                                                << "k A";
 
         const QString digits = QStringLiteral("\u0A67\u0A68");
-        QTest::newRow("GurbaniLipi:digits") << digits << "AnmolUni" << "GurbaniLipi" << "12";
-        QTest::newRow("GurbaniLipi:digits-back") << "12" << "GurbaniLipi" << "AnmolUni" << "12";
-        QTest::newRow("AnmolLipi:digits")
-            << digits << "AnmolUni" << "AnmolLipi" << QStringLiteral("\u00F1\u00F2");
-        QTest::newRow("AnmolLipi:digits-back")
-            << QStringLiteral("\u00F1\u00F2") << "AnmolLipi" << "AnmolUni" << digits;
+        QTest::newRow("GurbaniLipi:digits") << digits << "AnmolUni"
+                                            << "GurbaniLipi"
+                                            << "12";
+        QTest::newRow("GurbaniLipi:digits-back") << "12"
+                                                 << "GurbaniLipi"
+                                                 << "AnmolUni"
+                                                 << "12";
+        QTest::newRow("AnmolLipi:digits") << digits << "AnmolUni"
+                                          << "AnmolLipi" << QStringLiteral("\u00F1\u00F2");
+        QTest::newRow("AnmolLipi:digits-back") << QStringLiteral("\u00F1\u00F2") << "AnmolLipi"
+                                               << "AnmolUni" << digits;
         QTest::newRow("Satluj:shared-code-to-unicode")
-            << QStringLiteral("\u00C7\u00D5") << "Satluj" << "AnmolUni"
-            << QStringLiteral("\u0A15\u0A3F");
+            << QStringLiteral("\u00C7\u00D5") << "Satluj"
+            << "AnmolUni" << QStringLiteral("\u0A15\u0A3F");
         QTest::newRow("Satluj:shared-code-to-AnmolLipi")
-            << QStringLiteral("\u00C7\u00D5") << "Satluj" << "AnmolLipi" << QStringLiteral("\u00C7k");
+            << QStringLiteral("\u00C7\u00D5") << "Satluj"
+            << "AnmolLipi" << QStringLiteral("\u00C7k");
 
-        QTest::newRow("AnmolLipi:bindi") << "N" << "AnmolLipi" << "AnmolUni" << QStringLiteral("\u0A02");
-        QTest::newRow("AnmolLipi:bindi-glyph")
-            << QStringLiteral("\u02C6") << "AnmolLipi" << "AnmolUni" << QStringLiteral("\u0A02");
+        QTest::newRow("AnmolLipi:bindi") << "N"
+                                         << "AnmolLipi"
+                                         << "AnmolUni" << QStringLiteral("\u0A02");
+        QTest::newRow("AnmolLipi:bindi-glyph") << QStringLiteral("\u02C6") << "AnmolLipi"
+                                               << "AnmolUni" << QStringLiteral("\u0A02");
 
-        QTest::newRow("AnmolUni:same-encoding")
-            << QStringLiteral("\u0A05\u0A3E") << "AnmolUni" << "AnmolUni" << QStringLiteral("\u0A06");
-        QTest::newRow("legacy-to-legacy") << "ikqwb" << "AnmolLipi" << "Asees" << "feskp";
+        QTest::newRow("AnmolUni:same-encoding") << QStringLiteral("\u0A05\u0A3E") << "AnmolUni"
+                                                << "AnmolUni" << QStringLiteral("\u0A06");
+        QTest::newRow("legacy-to-legacy") << "ikqwb"
+                                          << "AnmolLipi"
+                                          << "Asees"
+                                          << "feskp";
 
-        QTest::newRow("AnmolLipi:sihari-first")
-            << QStringLiteral("\u0A3F\u0A15") << "AnmolUni" << "AnmolLipi" << "ik";
+        QTest::newRow("AnmolLipi:sihari-first") << QStringLiteral("\u0A3F\u0A15") << "AnmolUni"
+                                                << "AnmolLipi"
+                                                << "ik";
         QTest::newRow("AnmolLipi:sihari-after-move-across")
-            << QStringLiteral("\u0A4D\u0A30\u0A3F") << "AnmolUni" << "AnmolLipi" << "iR";
-        QTest::newRow("AnmolLipi:held-at-end")
-            << "i" << "AnmolLipi" << "AnmolUni" << QStringLiteral("\u0A3F");
-        QTest::newRow("AnmolLipi:held-then-end")
-            << "ik" << "AnmolLipi" << "AnmolUni" << QStringLiteral("\u0A15\u0A3F");
+            << QStringLiteral("\u0A4D\u0A30\u0A3F") << "AnmolUni"
+            << "AnmolLipi"
+            << "iR";
+        QTest::newRow("AnmolLipi:held-at-end") << "i"
+                                               << "AnmolLipi"
+                                               << "AnmolUni" << QStringLiteral("\u0A3F");
+        QTest::newRow("AnmolLipi:held-then-end") << "ik"
+                                                 << "AnmolLipi"
+                                                 << "AnmolUni" << QStringLiteral("\u0A15\u0A3F");
 
-        for (const char* name : { "Unicode", "AmritLipi", "AmarLipi" }) {
-            QTest::addRow("unregistered-source:%s", name) << "ikqwb" << name << "AnmolUni" << "ikqwb";
+        for (const char* name : {"Unicode", "AmritLipi", "AmarLipi"}) {
+            QTest::addRow("unregistered-source:%s", name) << "ikqwb" << name << "AnmolUni"
+                                                          << "ikqwb";
             QTest::addRow("unregistered-target:%s", name) << kitab << "AnmolUni" << name << kitab;
         }
         QTest::newRow("beyond-bmp-passes-through")
-            << QStringLiteral("\u0A15\U0001F600\u0A3F") << "AnmolUni" << "AnmolLipi"
-            << QStringLiteral("ki\U0001F600");
+            << QStringLiteral("\u0A15\U0001F600\u0A3F") << "AnmolUni"
+            << "AnmolLipi" << QStringLiteral("ki\U0001F600");
     }
     void convert_font()
     {
@@ -147,10 +196,11 @@ private slots:
         QTest::addColumn<QStringList>("moveRight");
         QTest::addColumn<int>("moveAcross");
         QTest::newRow("AnmolUni->AnmolLipi")
-            << "AnmolLipi" << "AnmolUni" << 139 << 4 << QStringList { "i" } << QStringList {} << 19;
-        QTest::newRow("AnmolLipi->AnmolUni") << "AnmolUni" << "AnmolLipi" << 162 << 4
-                                             << QStringList {}
-                                             << QStringList { QStringLiteral("\u0A3F") } << 9;
+            << "AnmolLipi"
+            << "AnmolUni" << 139 << 4 << QStringList {"i"} << QStringList {} << 19;
+        QTest::newRow("AnmolLipi->AnmolUni") << "AnmolUni"
+                                             << "AnmolLipi" << 162 << 4 << QStringList {}
+                                             << QStringList {QStringLiteral("\u0A3F")} << 9;
     }
     void mapper_figures()
     {
@@ -178,8 +228,8 @@ private slots:
     {
         for (const RegisteredFont& from : fontConvertorConfigs) {
             for (const RegisteredFont& to : fontConvertorConfigs) {
-                const MapperConfig mapper = get_mapper(to.config, from.config, compositions,
-                    moveAcrossChaSet);
+                const MapperConfig mapper
+                    = get_mapper(to.config, from.config, compositions, moveAcrossChaSet);
                 QVERIFY(mapper.mapper.size() >= 99 && mapper.mapper.size() <= 176);
                 QVERIFY(mapper.maxWidth == 3 || mapper.maxWidth == 4);
             }

@@ -40,17 +40,16 @@ private slots:
         for (const RegisteredFont& font : fontConvertorConfigs)
             names << QString::fromLatin1(font.name.data(), int(font.name.size()));
         QCOMPARE(names,
-            QStringList({ "Arial Unicode MS", "AnmolUni", "AnmolLipi", "DrChatrikWeb", "Awaze",
-                "Satluj", "Asees", "Joy", "GurbaniLipi", "GurmukhiLys020" }));
+            QStringList({"Arial Unicode MS", "AnmolUni", "AnmolLipi", "DrChatrikWeb", "Awaze",
+                "Satluj", "Asees", "Joy", "GurbaniLipi", "GurmukhiLys020"}));
     }
 
     void code_array_length_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("length");
-        for (const char* name :
-            { "Arial Unicode MS", "AnmolUni", "AnmolLipi", "DrChatrikWeb", "GurbaniLipi",
-                "GurmukhiLys020" })
+        for (const char* name : {"Arial Unicode MS", "AnmolUni", "AnmolLipi", "DrChatrikWeb",
+                 "GurbaniLipi", "GurmukhiLys020"})
             QTest::newRow(name) << name << 174;
         QTest::newRow("Asees") << "Asees" << 175;
         QTest::newRow("Satluj") << "Satluj" << 183;
@@ -114,7 +113,7 @@ private slots:
 
     void unicode_only_slots()
     {
-        for (int slot : { 87, 93, 119, 12, 14, 18, 19, 20, 22, 23 }) {
+        for (int slot : {87, 93, 119, 12, 14, 18, 19, 20, 22, 23}) {
             for (const RegisteredFont& font : fontConvertorConfigs) {
                 const bool is_unicode = font.name == "AnmolUni" || font.name == "Arial Unicode MS";
                 QCOMPARE(font.config.characterCodes.has_code(std::size_t(slot)), is_unicode);
@@ -126,7 +125,7 @@ private slots:
     {
         QVERIFY(same_codes(codes_of("AnmolUni"), codes_of("Arial Unicode MS")));
         QVERIFY(same_codes(codes_of("AnmolLipi"), codes_of("GurmukhiLys020")));
-        QVERIFY((find_font_config("AnmolUni")->moveRightCharacters == FixedList<Slot, 1> { 97 }));
+        QVERIFY((find_font_config("AnmolUni")->moveRightCharacters == FixedList<Slot, 1> {97}));
         QVERIFY(find_font_config("AnmolLipi")->moveRightCharacters.empty());
     }
 
@@ -139,20 +138,20 @@ private slots:
             if (anmol.element[slot] != gurbani.element[slot])
                 differing << int(slot);
         }
-        QCOMPARE(differing, QList<int>({ 126, 127, 129, 130, 131, 132, 133, 134, 135, 136 }));
+        QCOMPARE(differing, QList<int>({126, 127, 129, 130, 131, 132, 133, 134, 135, 136}));
     }
 
     void unregistered_names_have_no_configuration()
     {
-        for (const char* name : { "Unicode", "AmritLipi", "AmarLipi", "anmollipi", "ANMOLLIPI",
-                 "Arial Unicode MS ", "" })
+        for (const char* name :
+            {"Unicode", "AmritLipi", "AmarLipi", "anmollipi", "ANMOLLIPI", "Arial Unicode MS ", ""})
             QVERIFY2(find_font_config(name) == nullptr, name);
     }
 
     void make_codes_later_tables_win()
     {
-        QCOMPARE(int(make_codes({ anmolMapping, gurbaniLipi }).code(127)), 49);
-        QCOMPARE(int(make_codes({ gurbaniLipi, anmolMapping }).code(127)), 241);
+        QCOMPARE(int(make_codes({anmolMapping, gurbaniLipi}).code(127)), 49);
+        QCOMPARE(int(make_codes({gurbaniLipi, anmolMapping}).code(127)), 241);
     }
 
     void make_codes_without_tables_gives_one_empty_element()

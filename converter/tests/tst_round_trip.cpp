@@ -20,8 +20,7 @@ const char32_t kSubjoined[] = { U'ਰ', U'ਹ', U'ਵ', U'ਯ', U'ਚ', U'ਟ', 
 const char32_t kNasals[] = { U'ਂ', U'ੰ' };
 // clang-format on
 
-template <class T, std::size_t N>
-char32_t pick(std::mt19937& random, const T (&choices)[N])
+template <class T, std::size_t N> char32_t pick(std::mt19937& random, const T (&choices)[N])
 {
     return choices[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
 }
@@ -97,8 +96,8 @@ private slots:
                         + nfc(back);
         }
         QVERIFY2(failures.isEmpty(),
-            qPrintable(QString::number(failures.size()) + " failures, first: "
-                + failures.mid(0, 10).join("; ")));
+            qPrintable(QString::number(failures.size())
+                + " failures, first: " + failures.mid(0, 10).join("; ")));
     }
 };
 

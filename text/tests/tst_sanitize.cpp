@@ -16,26 +16,27 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("only-blanks")
-            << QStringLiteral(" \n\r\t\u200D\u200C\u200B\u2060\u00A0\uFEFF\u00AD\u2029 ") << QString();
-        QTest::newRow("two-words")
-            << QStringLiteral("  \u0A15\u0A3F\u00A0\n\u0A16\n") << QStringLiteral("\u0A15\u0A3F \u0A16");
+            << QStringLiteral(" \n\r\t\u200D\u200C\u200B\u2060\u00A0\uFEFF\u00AD\u2029 ")
+            << QString();
+        QTest::newRow("two-words") << QStringLiteral("  \u0A15\u0A3F\u00A0\n\u0A16\n")
+                                   << QStringLiteral("\u0A15\u0A3F \u0A16");
         QTest::newRow("paragraphs-become-one-line")
             << QStringLiteral("one\n\ntwo\u2029three") << "one two three";
         QTest::newRow("zero-width-joiner-splits")
             << QStringLiteral("\u0A15\u200D\u0A16") << QStringLiteral("\u0A15 \u0A16");
         QTest::newRow("soft-hyphen-splits") << QStringLiteral("ab\u00ADcd") << "ab cd";
-        QTest::newRow("all-whitespace-kinds")
-            << QStringLiteral("a\u000Bb\u000Cc\u001Cd\u001Fe\u0085f\u1680g\u2000h\u200Ai\u2028j"
-                              "\u202Fk\u205Fl\u3000m")
-            << "a b c d e f g h i j k l m";
+        QTest::newRow("all-whitespace-kinds") << QStringLiteral(
+            "a\u000Bb\u000Cc\u001Cd\u001Fe\u0085f\u1680g\u2000h\u200Ai\u2028j"
+            "\u202Fk\u205Fl\u3000m") << "a b c d e f g h i j k l m";
         QTest::newRow("nukta-letter-decomposes")
             << QStringLiteral("\u0A5B") << QStringLiteral("\u0A1C\u0A3C");
-        for (const char16_t letter : { u'\u0A33', u'\u0A36', u'\u0A59', u'\u0A5A', u'\u0A5E' }) {
-            const QString precomposed(QChar { letter });
+        for (const char16_t letter : {u'\u0A33', u'\u0A36', u'\u0A59', u'\u0A5A', u'\u0A5E'}) {
+            const QString precomposed(QChar {letter});
             QTest::addRow("nukta-letter-U+%04X", unsigned(letter))
                 << precomposed << precomposed.normalized(QString::NormalizationForm_D);
         }
-        QTest::newRow("aa-stays-two") << QStringLiteral("\u0A05\u0A3E") << QStringLiteral("\u0A05\u0A3E");
+        QTest::newRow("aa-stays-two")
+            << QStringLiteral("\u0A05\u0A3E") << QStringLiteral("\u0A05\u0A3E");
         QTest::newRow("composes-latin") << QStringLiteral("e\u0301") << QStringLiteral("\u00E9");
         QTest::newRow("emoji-kept")
             << QStringLiteral(" \U0001F600\u00A0\u0A15 ") << QStringLiteral("\U0001F600 \u0A15");

@@ -53,8 +53,7 @@ private slots:
         QTest::newRow("legacy-text") << "ikqwb" << false;
         // An emoji is one code point though two UTF-16 units: 3 of 7 is above 30%, 3 of 10 not.
         QTest::newRow("emoji-counts-once")
-            << QStringLiteral("\u0A15\u0A16\u0A17\U0001F600\U0001F600\U0001F600\U0001F600")
-            << true;
+            << QStringLiteral("\u0A15\u0A16\u0A17\U0001F600\U0001F600\U0001F600\U0001F600") << true;
     }
     void is_gurmukhi_unicode()
     {
@@ -68,9 +67,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoding");
         QTest::newRow("empty") << QString() << "AnmolLipi";
-        QTest::newRow("no-letters") << "123 ... !?" << "AnmolLipi";
+        QTest::newRow("no-letters") << "123 ... !?"
+                                    << "AnmolLipi";
         // ਆਪਣੇ ਘਰ ਜਾਓ: the word the old marker rule took for Asees.
-        const QString go_home = QStringLiteral("\u0A06\u0A2A\u0A23\u0A47 \u0A18\u0A30 \u0A1C\u0A3E\u0A13");
+        const QString go_home
+            = QStringLiteral("\u0A06\u0A2A\u0A23\u0A47 \u0A18\u0A30 \u0A1C\u0A3E\u0A13");
         QTest::newRow("AnmolLipi:marker-word") << encoded(go_home, "AnmolLipi") << "AnmolLipi";
         QTest::newRow("Asees:marker-word") << encoded(go_home, "Asees") << "Asees";
         const QString book = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
