@@ -47,6 +47,18 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(tolmerin::sanitize_unicode(text), expected);
     }
+
+    // The nukta letters are decomposed ahead of Qt's normalization; the result must not change.
+    void agrees_with_qt_normalization_on_nukta_letters()
+    {
+        const QString texts[] = {
+            QStringLiteral("\u0A5B\u0A3E\u0A59\u0A4D\u0A30\u0A36\u0A3C\u0A33\u0A5A\u0A5E"),
+            QStringLiteral("\u0A2C\u0A3E\u0A5B\u0A3E\u0A30e\u0301\u0A5E\u0A3C\u0A3C"),
+        };
+        for (const QString& text : texts)
+            QCOMPARE(
+                tolmerin::sanitize_unicode(text), text.normalized(QString::NormalizationForm_C));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSanitize)

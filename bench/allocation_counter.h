@@ -1,0 +1,6 @@
+// Counts the bytes that operator new hands out, so benchmarks can report memory per input unit.
+#pragma once
+
+#include <cstddef>
+
+std::size_t allocated_bytes();

@@ -1,0 +1,60 @@
+// Throughput of convert_font over about 1 MB of Punjabi text in each direction, and the cost of
+// building one mapper. Reports code points per second and bytes allocated per input code point.
+#include "allocation_counter.h"
+#include "sample_text.h"
+
+#include <benchmark/benchmark.h>
+#include <compositions.h>
+#include <mapper.h>
+#include <punjabi_font_converter.h>
+#include <registry.h>
+
+using namespace tolmerin;
+
+namespace {
+
+constexpr std::size_t kTextSize = 1 << 20;
+
+void convert_benchmark(benchmark::State& state, const char* from, const char* to)
+{
+    const PunjabiFontConverter converter;
+    std::u32string input = sample_punjabi_text(std::size_t(state.range(0)));
+    if (std::string_view(from) != "AnmolUni")
+        input = converter.convert_font(input, "AnmolUni", from);
+    std::size_t allocated = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocated_bytes();
+        std::u32string output = converter.convert_font(input, from, to);
+        allocated = allocated_bytes() - before;
+        benchmark::DoNotOptimize(output.data());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(input.size()));
+    state.counters["bytes_per_cp"] = double(allocated) / double(input.size());
+}
+
+void BM_get_mapper(benchmark::State& state)
+{
+    const FontConfig& unicode = *find_font_config("AnmolUni");
+    const FontConfig& anmol = *find_font_config("AnmolLipi");
+    for (auto _ : state) {
+        MapperConfig mapper = get_mapper(anmol, unicode, compositions, moveAcrossChaSet);
+        benchmark::DoNotOptimize(&mapper);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(convert_benchmark, Unicode_to_AnmolLipi, "AnmolUni", "AnmolLipi")
+    ->Arg(kTextSize)
+    ->Arg(kTextSize / 16)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(convert_benchmark, AnmolLipi_to_Unicode, "AnmolLipi", "AnmolUni")
+    ->Arg(kTextSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(convert_benchmark, Unicode_to_Asees, "AnmolUni", "Asees")
+    ->Arg(kTextSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(convert_benchmark, Asees_to_Unicode, "Asees", "AnmolUni")
+    ->Arg(kTextSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_get_mapper)->Unit(benchmark::kMicrosecond);

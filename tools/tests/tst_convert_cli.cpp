@@ -1,0 +1,151 @@
+// tolmerin-convert as a user runs it: the built program, real files and pipes.
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exit_code;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run_convert(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(qEnvironmentVariable("TOLMERIN_CONVERT"), args);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000))
+        qFatal("tolmerin-convert did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestConvertCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void converts_standard_input_with_nothing_added()
+    {
+        const Run run = run_convert({"--from", "AnmolUni", "--to", "AnmolLipi"},
+            QByteArray("\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A74"));
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, QByteArray("ikqwb\n<>"));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void converts_files_in_order_as_one_text()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.txt");
+        const QString second = dir.filePath("second.txt");
+        for (const auto& [name, text] :
+            {std::pair {first, QByteArray("ik")}, std::pair {second, QByteArray("qwb")}}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        // "i" ends the first file and is held until "k", so the files convert as one text.
+        const Run run = run_convert({"--from", "AnmolLipi", "--to", "AnmolUni", first, second});
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
+    }
+
+    void sanitizes_on_request()
+    {
+        const Run run = run_convert({"--from", "AnmolUni", "--to", "AnmolUni", "--sanitize"},
+            QByteArray("  \u0A15\u00A0\n\u0A16 \n"));
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15 \u0A16"));
+    }
+
+    void lists_the_registered_names()
+    {
+        const Run run = run_convert({"--list"});
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out,
+            QByteArray("Arial Unicode MS\nAnmolUni\nAnmolLipi\nDrChatrikWeb\nAwaze\nSatluj\n"
+                       "Asees\nJoy\nGurbaniLipi\nGurmukhiLys020\n"));
+    }
+
+    void detects_the_script_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("unicode") << QByteArray("\u0A15\u0A3F\u0A24\u0A3E\u0A2C")
+                                 << QByteArray("Unicode\n");
+        QTest::newRow("AnmolLipi") << QByteArray("Awpxy Gr jwE") << QByteArray("AnmolLipi\n");
+        QTest::newRow("Asees") << QByteArray("nkgD/ xo ikU") << QByteArray("Asees\n");
+    }
+    void detects_the_script()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, answer);
+        const Run run = run_convert({"--detect"}, input);
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, answer);
+    }
+
+    void bad_use_is_explained_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown-name")
+            << QStringList {"--from", "Anmollipi", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Anmollipi\" for --from; registered names: "
+               "Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, Joy, "
+               "GurbaniLipi, GurmukhiLys020 (see --help)\n";
+        QTest::newRow("missing-target") << QStringList {"--from", "AnmolUni"} << QByteArray("k")
+                                        << "tolmerin-convert: missing --to NAME (see --help)\n";
+        QTest::newRow("unknown-option") << QStringList {"--fast"} << QByteArray()
+                                        << "tolmerin-convert: unknown option --fast (see --help)\n";
+        QTest::newRow("missing-file")
+            << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni", "/nonexistent/a.txt"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/a.txt\": No such file or directory\n";
+        // "k", a valid two-byte sequence, then a lone continuation byte at offset 3.
+        QTest::newRow("bad-utf8")
+            << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni"}
+            << QByteArray("k\xC3\xA9\x80z")
+            << "tolmerin-convert: standard input: not valid UTF-8 at byte 3\n";
+        QTest::newRow("cut-utf8-sequence")
+            << QStringList {"--detect"} << QByteArray("ab\xE0\xA8")
+            << "tolmerin-convert: standard input: not valid UTF-8 at byte 2\n";
+        QTest::newRow("overlong-utf8")
+            << QStringList {"--detect"} << QByteArray("\xC0\xAF")
+            << "tolmerin-convert: standard input: not valid UTF-8 at byte 0\n";
+        QTest::newRow("surrogate-utf8")
+            << QStringList {"--detect"} << QByteArray("\xED\xA0\x80")
+            << "tolmerin-convert: standard input: not valid UTF-8 at byte 0\n";
+    }
+    void bad_use_is_explained()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, message);
+        const Run run = run_convert(args, input);
+        QCOMPARE(run.exit_code, 2);
+        QCOMPARE(QString::fromUtf8(run.err), message);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void bad_utf8_in_a_file_names_the_file()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("bad.txt");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ok\xFF");
+        file.close();
+        const Run run = run_convert({"--from", "AnmolLipi", "--to", "AnmolUni", name});
+        QCOMPARE(run.exit_code, 2);
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: \"" + name + "\": not valid UTF-8 at byte 2\n");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConvertCli)
+#include "tst_convert_cli.moc"
