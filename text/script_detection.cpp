@@ -23,19 +23,12 @@ bool is_gurmukhi_unicode(const QString& text)
 
 std::string_view detect_legacy_font(const QString& text)
 {
-    constexpr std::string_view kCandidates[] = {"AnmolLipi", "Asees"};
     const std::u32string legacy = text.toStdU32String();
     const PunjabiFontConverter converter;
-    std::string_view best = kCandidates[0];
-    double best_score = 0;
-    for (std::string_view candidate : kCandidates) {
-        const double score = implausibility(converter.convert_font(legacy, candidate, "AnmolUni"));
-        if (candidate == kCandidates[0] || score < best_score) {
-            best = candidate;
-            best_score = score;
-        }
-    }
-    return best;
+    const auto reading = [&](std::string_view encoding) {
+        return plausibility(converter.convert_font(legacy, encoding, "AnmolUni"));
+    };
+    return reading("Asees").reads_better_than(reading("AnmolLipi")) ? "Asees" : "AnmolLipi";
 }
 
 } // namespace tolmerin

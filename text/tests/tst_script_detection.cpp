@@ -14,6 +14,7 @@ QString encoded(const QString& unicode, const char* encoding)
         PunjabiFontConverter().convert_font(unicode.toStdU32String(), "AnmolUni", encoding));
 }
 
+// The sentences of the prose fixture, and every run of three words cut from them.
 QStringList prose_lines()
 {
     QFile file(qEnvironmentVariable("TOLMERIN_PROSE"));
@@ -21,8 +22,12 @@ QStringList prose_lines()
         qFatal("cannot open the prose fixture: %s", qPrintable(file.errorString()));
     QStringList lines;
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-        if (line.split(' ', Qt::SkipEmptyParts).size() >= 3)
-            lines << line;
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.size() < 3)
+            continue;
+        lines << line;
+        for (int i = 0; i + 3 <= words.size(); i += 3)
+            lines << words.mid(i, 3).join(' ');
     }
     return lines;
 }
@@ -96,7 +101,7 @@ private slots:
     {
         QFETCH(QString, encoding);
         const QStringList lines = prose_lines();
-        QVERIFY(lines.size() >= 200);
+        QVERIFY(lines.size() >= 900);
         QStringList wrong;
         for (const QString& line : lines) {
             if (detected(encoded(line, qPrintable(encoding))) != encoding)
