@@ -9,7 +9,7 @@ build: deps
 	@cmake --build --preset release
 
 run: build
-	./build/release/tools/tolmerin-convert --help
+	./build/release/main/tolmerin
 
 check: check-release check-asan
 

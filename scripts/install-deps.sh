@@ -6,8 +6,12 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake ninja-build make pkg-config clang-format
-    # engine, text and tools: QtCore (NFC, UTF-8) and QtTest
+    # engine, text and tools: QtCore (NFC, UTF-8) and QtTest; the window: QtWidgets
     qtbase5-dev
+    # fonts the window's labels need: Gurmukhi and colour emoji
+    fonts-lohit-guru fonts-noto-color-emoji
+    # looking at the window headless
+    xvfb xauth
     # tests and benchmarks
     libbenchmark-dev
 )

@@ -1,0 +1,187 @@
+#include "app.h"
+
+#include "app_style.h"
+#include "target_fonts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <sanitize.h>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr int kThrottleMs = 120;
+
+QPushButton* make_button(const QString& text, const char* object_name)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(object_name));
+    return button;
+}
+
+QTextEdit* make_pane()
+{
+    auto* pane = new QTextEdit;
+    pane->setFont(QFont(QStringLiteral("Raavi"), 12));
+    return pane;
+}
+
+QLabel* make_pane_label(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("lbl"));
+    return label;
+}
+
+// A pane with its label above and its two buttons below.
+QWidget* make_panel(QLabel* label, QTextEdit* pane, QPushButton* first, QPushButton* second)
+{
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(label);
+    layout->addWidget(pane);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+} // namespace
+
+App::App()
+    : QWidget(nullptr)
+{
+    setWindowTitle(QStringLiteral("Tolmerin"));
+    resize(1000, 680);
+    // A missing or unreadable icon leaves the platform's default; nothing to report.
+    setWindowIcon(QIcon(QStringLiteral("icon.png")));
+    _throttle = new QTimer(this);
+    _throttle->setSingleShot(true);
+    build_ui();
+    wire_signals();
+}
+
+void App::build_ui()
+{
+    setStyleSheet(QString::fromUtf8(APP_STYLE_SHEET));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 6, 8, 8);
+    root->setSpacing(6);
+
+    auto* header = new QVBoxLayout;
+    header->setSpacing(0);
+    header->setAlignment(Qt::AlignHCenter);
+    auto* title = new QLabel(QStringLiteral("Tolmerin"));
+    title->setObjectName(QStringLiteral("H1"));
+    title->setAlignment(Qt::AlignHCenter);
+    auto* credit = new QLabel(QStringLiteral(
+        "Unicode Gurmukhi \u21C4 legacy Punjabi fonts, from voice, documents and scans"));
+    credit->setObjectName(QStringLiteral("H2"));
+    credit->setAlignment(Qt::AlignHCenter);
+    header->addWidget(title);
+    header->addWidget(credit);
+    root->addLayout(header);
+
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(6, 0, 6, 0);
+    toolbar->setSpacing(6);
+    btnStart = make_button(QStringLiteral("\U0001F3A4 Start"), "start");
+    btnStop = make_button(QStringLiteral("\u23F9\uFE0F Stop"), "stop");
+    btnStop->setEnabled(false);
+    btnPause = make_button(QStringLiteral("\u23F8 Pause"), "pause");
+    btnPause->setEnabled(false);
+    btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
+    ddFont = new QComboBox;
+    ddFont->addItems(dropdown_labels());
+    btnConvert = make_button(QStringLiteral("\U0001F504 Convert"), "convert");
+    btnVerify = make_button(QStringLiteral("\u2705 Verify"), "verify");
+    btnDiff = make_button(QStringLiteral("\U0001F50E Show Diff"), "diff");
+    for (QWidget* widget : {btnStart, btnStop, btnPause, btnUpload})
+        toolbar->addWidget(widget);
+    toolbar->addStretch(1);
+    toolbar->addWidget(new QLabel(QStringLiteral("Target Font:")));
+    for (QWidget* widget : std::initializer_list<QWidget*> {ddFont, btnConvert, btnVerify, btnDiff})
+        toolbar->addWidget(widget);
+    root->addLayout(toolbar);
+
+    txtL = make_pane();
+    txtR = make_pane();
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(make_panel(make_pane_label(QStringLiteral("Voice / OCR (Unicode)")), txtL,
+        make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL"),
+        make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear")));
+    splitter->addWidget(make_panel(make_pane_label(QStringLiteral("Converted (Target Font)")), txtR,
+        make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR"),
+        make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export")));
+    splitter->setSizes({520, 480});
+    root->addWidget(splitter, 1);
+
+    status = new QLabel(QStringLiteral("Ready"));
+    status->setObjectName(QStringLiteral("status"));
+    root->addWidget(status);
+}
+
+template <class Action> void App::on_click_flash(QPushButton* button, Action action)
+{
+    connect(button, &QPushButton::clicked, this, [this, button, action] {
+        highlight_button(button);
+        (this->*action)();
+    });
+}
+
+void App::wire_signals()
+{
+    on_click_flash(btnConvert, &App::update_conversion);
+    connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
+    connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
+        highlight_button(ddFont);
+        update_conversion();
+    });
+    connect(_throttle, &QTimer::timeout, this, &App::update_conversion);
+}
+
+void App::set_status(const QString& m)
+{
+    status->setText(m);
+}
+
+void App::highlight_button(QWidget* button, const QString& color, int restore_ms)
+{
+    const QString remembered = button->styleSheet();
+    button->setStyleSheet(remembered + " background-color: " + color + ";");
+    QTimer::singleShot(
+        restore_ms, button, [button, remembered] { button->setStyleSheet(remembered); });
+}
+
+void App::update_conversion()
+{
+    const QString text = sanitize_unicode(txtL->toPlainText());
+    const QString label = ddFont->currentText();
+    const QString encoding = encoding_for_label(label);
+    QString output = text;
+    if (encoding != QLatin1String(NO_CONVERSION)) {
+        output = QString::fromStdU32String(
+            conv.convert_font(text.toStdU32String(), CONV_SOURCE_UNICODE, encoding.toStdString()));
+    }
+    const FontResolution font = apply_target_font(txtR, label);
+    txtR->setPlainText(output);
+    set_status(font.found
+            ? QStringLiteral("\u2713 Using: ") + font.family
+            : QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.");
+    emit conversion_updated();
+}
+
+} // namespace tolmerin

@@ -1,0 +1,57 @@
+// The window: the source pane, the target pane with its font, the dropdown of targets, the
+// toolbar and the status line. Every handler runs on the GUI thread.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <punjabi_font_converter.h>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+namespace tolmerin {
+
+class App : public QWidget
+{
+    Q_OBJECT
+
+public:
+    App();
+
+    void set_status(const QString& m);
+    // Flashes widget in color for restore_ms, then gives it back its own style sheet.
+    void highlight_button(
+        QWidget* button, const QString& color = QStringLiteral("#ffd966"), int restore_ms = 280);
+
+    void update_conversion();
+
+signals:
+    // After every run of update_conversion, once the target pane holds the result.
+    void conversion_updated();
+
+private:
+    void build_ui();
+    void wire_signals();
+    // Makes a click on button flash it first and then run action.
+    template <class Action> void on_click_flash(QPushButton* button, Action action);
+
+    PunjabiFontConverter conv;
+    QTimer* _throttle = nullptr;
+
+    QTextEdit* txtL = nullptr;
+    QTextEdit* txtR = nullptr;
+    QComboBox* ddFont = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnStop = nullptr;
+    QPushButton* btnPause = nullptr;
+    QPushButton* btnUpload = nullptr;
+    QPushButton* btnConvert = nullptr;
+    QPushButton* btnVerify = nullptr;
+    QPushButton* btnDiff = nullptr;
+    QLabel* status = nullptr;
+};
+
+} // namespace tolmerin

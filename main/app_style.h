@@ -1,0 +1,25 @@
+// The window's style sheet, set on the window itself so that it reaches every control.
+#pragma once
+
+namespace tolmerin {
+
+// clang-format off
+inline constexpr char APP_STYLE_SHEET[] =
+    "\n"
+    "QWidget { background:#f6f7fb; font-family:'Segoe UI', Arial, sans-serif; }\n"
+    "QPushButton { border:none; padding:7px 12px; border-radius:6px; font-weight:600; }\n"
+    "#start { background:#28a745; color:#fff; } #start:disabled { background:#98c89e; }\n"
+    "#stop { background:#dc3545; color:#fff; } #pause { background:#17a2b8; color:#fff; }\n"
+    "#upload { background:#0d6efd; color:#fff; }\n"
+    "#convert, #verify, #diff { background:#2E5984; color:#fff; }\n"
+    "#copyL, #copyR, #clear { background:#6f42c1; color:#fff; }\n"
+    "#export { background:#fd7e14; color:#fff; }\n"
+    "#status { background:#2E5984; color:#fff; padding:6px 10px; border-radius:6px; }\n"
+    "#H1 { color:#2E5984; font-size:19pt; font-weight:800; } #H2 { color:#6c757d; font-size:12pt; }\n"
+    "#lbl { color:#495057; font-weight:700; margin:2px 0; }\n"
+    "QTextEdit { background:#fff; border:1px solid #cfd6dd; border-radius:8px; padding:10px; font-size:12pt; }\n"
+    "QComboBox { padding:7px 10px; border:1px solid #cfd6dd; border-radius:6px; min-width:210px; }\n"
+    "QSplitter::handle { background:#e1e6ec; width:6px; }\n";
+// clang-format on
+
+} // namespace tolmerin

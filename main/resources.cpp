@@ -1,0 +1,50 @@
+#include "resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tolmerin {
+
+namespace {
+
+QString installed_data_directory()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tolmerin");
+}
+
+QString find_poppler_path()
+{
+#ifdef Q_OS_WIN
+    if (runs_installed())
+        return QDir(resource_directory()).filePath("poppler/bin");
+    return QStringLiteral("C:\\poppler\\Library\\bin");
+#else
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        return QStringLiteral("/usr/bin");
+    return QFileInfo(pdftoppm).absolutePath();
+#endif
+}
+
+} // namespace
+
+bool runs_installed()
+{
+    return QDir(QCoreApplication::applicationDirPath()).dirName() == QLatin1String("bin")
+        && QFileInfo(installed_data_directory()).isDir();
+}
+
+QString resource_directory()
+{
+    return runs_installed() ? installed_data_directory() : QCoreApplication::applicationDirPath();
+}
+
+const QString& POPPLER_PATH()
+{
+    static const QString path = find_poppler_path();
+    return path;
+}
+
+} // namespace tolmerin

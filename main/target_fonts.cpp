@@ -1,0 +1,144 @@
+#include "target_fonts.h"
+
+#include "resources.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QTextEdit>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr char kDefaultFamily[] = "Raavi";
+
+struct CandidateFiles
+{
+    const char* family;
+    std::array<const char*, 3> file_names; // unused places are nullptr
+};
+
+// The only file names ever looked for in the fonts folder, in the order tried.
+// clang-format off
+constexpr CandidateFiles kCandidateFiles[] = {
+    {"Asees",       {"Asees.ttf", "ASEES_RG.TTF"}},
+    {"AnmolLipi",   {"AnmolLipi.ttf", "Anmollipi.ttf", "Anmo000.ttf"}},
+    {"Joy",         {"Joy.ttf", "Joy Regular.ttf"}},
+    {"GurbaniLipi", {"GurbaniLipi.ttf", "Gurbani.ttf"}},
+    {"AmritLipi",   {"AmritLipi.ttf", "Amrit.ttf"}},
+    {"Satluj",      {"Satluj.ttf", "SatlujLipi.ttf"}},
+    {"AmarLipi",    {"AmarLipi.ttf", "Amar.ttf"}},
+    {"Raavi",       {"Raavi.ttf"}},
+};
+// clang-format on
+
+const char* lookup(const LabelMapping (&map)[9], const QString& label, const char* fallback)
+{
+    const auto row = std::find_if(std::begin(map), std::end(map),
+        [&label](const LabelMapping& mapping) { return label == QLatin1String(mapping.label); });
+    return row == std::end(map) ? fallback : row->value;
+}
+
+QStringList candidate_file_names(const QString& family)
+{
+    QStringList names;
+    for (const CandidateFiles& candidates : kCandidateFiles) {
+        if (family != QLatin1String(candidates.family))
+            continue;
+        for (const char* name : candidates.file_names) {
+            if (name != nullptr)
+                names << QString::fromLatin1(name);
+        }
+    }
+    return names;
+}
+
+std::optional<QString> find_system_family(const QString& desired)
+{
+    const QStringList families = QFontDatabase().families();
+    if (families.contains(desired))
+        return desired;
+    const QString wanted = desired.toLower();
+    for (const QString& family : families) {
+        if (family.toLower() == wanted)
+            return family;
+    }
+    for (const QString& family : families) {
+        if (family.toLower().contains(wanted))
+            return family;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList dropdown_labels()
+{
+    QStringList labels;
+    for (const LabelMapping& mapping : FONT_FAMILY_MAP)
+        labels << QString::fromLatin1(mapping.label);
+    return labels;
+}
+
+QString family_for_label(const QString& label)
+{
+    return QString::fromLatin1(lookup(FONT_FAMILY_MAP, label, kDefaultFamily));
+}
+
+QString encoding_for_label(const QString& label)
+{
+    return QString::fromLatin1(lookup(DROPDOWN_TO_CONVERTER, label, NO_CONVERSION));
+}
+
+QString _first_family(const QStringList& fam)
+{
+    return fam.isEmpty() ? QString::fromLatin1(kDefaultFamily) : fam.first();
+}
+
+QString _first_family(const QString& fam)
+{
+    return fam.isEmpty() ? QString::fromLatin1(kDefaultFamily) : fam;
+}
+
+FontResolution load_or_find_family(const QString& desired)
+{
+    return load_or_find_family(desired, QDir(resource_directory()).filePath("fonts"));
+}
+
+FontResolution load_or_find_family(const QString& desired, const QString& fonts_folder)
+{
+    if (const std::optional<QString> family = find_system_family(desired))
+        return {*family, true};
+    const QDir folder(fonts_folder);
+    if (!QFileInfo(fonts_folder).isDir())
+        return {desired, false};
+    for (const QString& name : candidate_file_names(desired)) {
+        const QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id == -1)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            return {_first_family(families), true};
+    }
+    return {desired, false};
+}
+
+FontResolution apply_target_font(QTextEdit* widget, const QString& label)
+{
+    const FontResolution resolution = load_or_find_family(family_for_label(label));
+    const QString family = _first_family(resolution.family);
+    widget->setFont(QFont(family, 12));
+    widget->setStyleSheet("QTextEdit { font-family: '" + family + "'; font-size: 12pt; }");
+    return {family, resolution.found};
+}
+
+} // namespace tolmerin

@@ -1,0 +1,73 @@
+// The dropdown's vocabulary (each label's font family and encoding name) and the resolution of a
+// family to a font of the system or of the fonts folder. Nothing here fails: a family that is
+// found nowhere comes back unchanged with its flag cleared.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextEdit;
+
+namespace tolmerin {
+
+struct LabelMapping
+{
+    const char* label;
+    const char* value;
+};
+
+// clang-format off
+inline constexpr LabelMapping FONT_FAMILY_MAP[] = {
+    {"Gurmukhi (Unicode)", "Raavi"},
+    {"Raavi (Unicode)",    "Raavi"},
+    {"Asees",              "Asees"},
+    {"Anmol Lipi",         "AnmolLipi"},
+    {"Joy",                "Joy"},
+    {"Gurbani",            "GurbaniLipi"},
+    {"AmritLipi",          "AmritLipi"},
+    {"Satluj",             "Satluj"},
+    {"Amar Lipi",          "AmarLipi"},
+};
+
+// "Unicode" is no encoding of the engine: it means the text is shown as it is.
+inline constexpr LabelMapping DROPDOWN_TO_CONVERTER[] = {
+    {"Gurmukhi (Unicode)", "Unicode"},
+    {"Raavi (Unicode)",    "Unicode"},
+    {"Asees",              "Asees"},
+    {"Anmol Lipi",         "AnmolLipi"},
+    {"Joy",                "Joy"},
+    {"Gurbani",            "GurbaniLipi"},
+    {"AmritLipi",          "AmritLipi"},
+    {"Satluj",             "Satluj"},
+    {"Amar Lipi",          "AmarLipi"},
+};
+// clang-format on
+
+inline constexpr char CONV_SOURCE_UNICODE[] = "AnmolUni";
+inline constexpr char NO_CONVERSION[] = "Unicode";
+
+// The labels of the dropdown, in order.
+QStringList dropdown_labels();
+// The family of a label; "Raavi" for a label not in the table.
+QString family_for_label(const QString& label);
+// The encoding name of a label; NO_CONVERSION for a label not in the table.
+QString encoding_for_label(const QString& label);
+
+struct FontResolution
+{
+    QString family;
+    bool found = false;
+};
+
+QString _first_family(const QStringList& fam);
+QString _first_family(const QString& fam);
+
+// The font for desired: a system family (exact, then ignoring case, then containing it), else
+// the first candidate file of the fonts folder that registers and declares a family.
+FontResolution load_or_find_family(const QString& desired);
+FontResolution load_or_find_family(const QString& desired, const QString& fonts_folder);
+
+// Resolves the label's family and sets it on widget, at 12 points.
+FontResolution apply_target_font(QTextEdit* widget, const QString& label);
+
+} // namespace tolmerin

@@ -1,0 +1,215 @@
+// The window: start state, the dropdown, the throttle, the flash and the live conversion.
+#include "app.h"
+#include "target_fonts.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QtTest>
+#include <punjabi_font_converter.h>
+
+using namespace tolmerin;
+
+namespace {
+
+struct Window
+{
+    App app;
+    QTextEdit* source;
+    QTextEdit* target;
+    QComboBox* dropdown;
+    QLabel* status;
+
+    Window()
+        : source(app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>())
+        , target(app.findChild<QSplitter*>()->widget(1)->findChild<QTextEdit*>())
+        , dropdown(app.findChild<QComboBox*>())
+        , status(app.findChild<QLabel*>("status"))
+    { }
+
+    QPushButton* button(const char* name) { return app.findChild<QPushButton*>(name); }
+};
+
+QString engine(const QString& text, const char* to)
+{
+    return QString::fromStdU32String(
+        PunjabiFontConverter().convert_font(text.toStdU32String(), "AnmolUni", to));
+}
+
+const QString kTyped
+    = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // An installed "AnmolLipi", so that one target resolves to a real font.
+        QVERIFY(QFontDatabase::addApplicationFont(qEnvironmentVariable("TOLMERIN_FIXTURE_FONTS")
+                    + "/system/AnmolLipi-Regular.ttf")
+            != -1);
+    }
+
+    void start_state()
+    {
+        Window w;
+        QCOMPARE(w.app.windowTitle(), QStringLiteral("Tolmerin"));
+        QCOMPARE(w.app.size(), QSize(1000, 680));
+        QCOMPARE(w.status->text(), QStringLiteral("Ready"));
+        QVERIFY(w.source->toPlainText().isEmpty());
+        QVERIFY(w.target->toPlainText().isEmpty());
+        QCOMPARE(w.dropdown->currentText(), QStringLiteral("Gurmukhi (Unicode)"));
+        QVERIFY(w.button("start")->isEnabled());
+        QVERIFY(!w.button("stop")->isEnabled());
+        QVERIFY(!w.button("pause")->isEnabled());
+        QCOMPARE(w.button("start")->text(), QStringLiteral("\U0001F3A4 Start"));
+        QCOMPARE(w.button("stop")->text(), QStringLiteral("\u23F9\uFE0F Stop"));
+        QCOMPARE(w.button("pause")->text(), QStringLiteral("\u23F8 Pause"));
+        QCOMPARE(w.button("clear")->text(), QStringLiteral("\U0001F5D1\uFE0F Clear"));
+    }
+
+    void dropdown_holds_the_nine_labels_in_order()
+    {
+        Window w;
+        QStringList labels;
+        for (int i = 0; i < w.dropdown->count(); ++i)
+            labels << w.dropdown->itemText(i);
+        QCOMPARE(labels,
+            QStringList({"Gurmukhi (Unicode)", "Raavi (Unicode)", "Asees", "Anmol Lipi", "Joy",
+                "Gurbani", "AmritLipi", "Satluj", "Amar Lipi"}));
+    }
+
+    void throttle_data()
+    {
+        QTest::addColumn<int>("gap_ms");
+        QTest::addColumn<int>("conversions");
+        QTest::newRow("burst-50ms") << 50 << 1;
+        QTest::newRow("apart-200ms") << 200 << 3;
+    }
+    void throttle()
+    {
+        QFETCH(int, gap_ms);
+        QFETCH(int, conversions);
+        Window w;
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> converted_at;
+        QObject::connect(
+            &w.app, &App::conversion_updated, [&] { converted_at << clock.elapsed(); });
+        qint64 last_edit = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                QTest::qWait(gap_ms);
+            w.source->insertPlainText(QStringLiteral("\u0A15"));
+            last_edit = clock.elapsed();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(converted_at.size(), conversions, 2000);
+        QTest::qWait(300);
+        QCOMPARE(converted_at.size(), conversions);
+        QVERIFY2(converted_at.last() - last_edit >= 120,
+            qPrintable(QString::number(converted_at.last() - last_edit)));
+        QCOMPARE(w.target->toPlainText(), QStringLiteral("\u0A15\u0A15\u0A15"));
+    }
+
+    void highlight_button_flashes_then_restores()
+    {
+        Window w;
+        QPushButton* button = w.button("export");
+        w.app.highlight_button(button);
+        QCOMPARE(button->styleSheet(), QStringLiteral(" background-color: #ffd966;"));
+        QTest::qWait(200);
+        QCOMPARE(button->styleSheet(), QStringLiteral(" background-color: #ffd966;"));
+        QTRY_COMPARE_WITH_TIMEOUT(button->styleSheet(), QString(), 500);
+
+        w.app.highlight_button(button, "#a29bfe", 50);
+        QCOMPARE(button->styleSheet(), QStringLiteral(" background-color: #a29bfe;"));
+        QTRY_COMPARE_WITH_TIMEOUT(button->styleSheet(), QString(), 500);
+    }
+
+    void dropdown_converts_at_once_and_flashes_itself()
+    {
+        Window w;
+        w.source->setPlainText(kTyped);
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        w.dropdown->setCurrentText("Asees");
+        QCOMPARE(conversions.count(), 1);
+        QCOMPARE(w.target->toPlainText(), engine(kTyped, "Asees"));
+        QCOMPARE(w.dropdown->styleSheet(), QStringLiteral(" background-color: #ffd966;"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.dropdown->styleSheet(), QString(), 1000);
+    }
+
+    void convert_button_converts_at_once_and_flashes()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Anmol Lipi");
+        w.source->setPlainText(kTyped);
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        QTest::mouseClick(w.button("convert"), Qt::LeftButton);
+        QCOMPARE(conversions.count(), 1);
+        QCOMPARE(w.target->toPlainText(), engine(kTyped, "AnmolLipi"));
+        QCOMPARE(w.button("convert")->styleSheet(), QStringLiteral(" background-color: #ffd966;"));
+    }
+
+    void converts_into_every_target_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        const QString cleaned = kTyped;
+        QTest::newRow("Gurmukhi (Unicode)") << "Gurmukhi (Unicode)" << cleaned;
+        QTest::newRow("Raavi (Unicode)") << "Raavi (Unicode)" << cleaned;
+        QTest::newRow("Asees") << "Asees" << QStringLiteral("feskp fgqEth");
+        QTest::newRow("Anmol Lipi") << "Anmol Lipi" << QStringLiteral("ikqwb ipRQvI");
+        QTest::newRow("Joy") << "Joy" << engine(cleaned, "Joy");
+        QTest::newRow("Gurbani") << "Gurbani" << engine(cleaned, "GurbaniLipi");
+        QTest::newRow("AmritLipi") << "AmritLipi" << cleaned;
+        QTest::newRow("Satluj") << "Satluj" << engine(cleaned, "Satluj");
+        QTest::newRow("Amar Lipi") << "Amar Lipi" << cleaned;
+    }
+    void converts_into_every_target()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        Window w;
+        w.dropdown->setCurrentText(label);
+        // Untidy input: the pane shows it cleaned, on one line.
+        w.source->setPlainText(
+            "  " + kTyped.section(' ', 0, 0) + "\u00A0\n\n" + kTyped.section(' ', 1) + "\n");
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        QVERIFY(conversions.wait(1000));
+        QCOMPARE(w.target->toPlainText(), expected);
+        QCOMPARE(w.target->font().family(), family_for_label(label));
+    }
+
+    void font_status_texts()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Anmol Lipi");
+        QCOMPARE(w.status->text(), QStringLiteral("\u2713 Using: AnmolLipi"));
+        w.dropdown->setCurrentText("Asees");
+        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 Font 'Asees' not found. Install it."));
+    }
+
+    void a_blank_source_empties_the_target_and_still_reports_the_font()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Anmol Lipi");
+        w.source->setPlainText(kTyped);
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        QVERIFY(conversions.wait(1000));
+        w.source->setPlainText(" \n\t ");
+        QVERIFY(conversions.wait(1000));
+        QVERIFY(w.target->toPlainText().isEmpty());
+        QCOMPARE(w.status->text(), QStringLiteral("\u2713 Using: AnmolLipi"));
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,125 @@
+// Font resolution with real font files: fixture fonts in the system (through fontconfig) and in
+// a fonts folder.
+#include "target_fonts.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+QString fixture(const QString& path)
+{
+    return qEnvironmentVariable("TOLMERIN_FIXTURE_FONTS") + "/" + path;
+}
+
+} // namespace
+
+class TestTargetFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void found_in_the_system_data()
+    {
+        QTest::addColumn<QString>("desired");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("exact") << "AnmolLipi"
+                               << "AnmolLipi";
+        QTest::newRow("ignoring-case") << "Satluj"
+                                       << "SATLUJ";
+        QTest::newRow("substring") << "Joy"
+                                   << "Joyride Sans";
+    }
+    void found_in_the_system()
+    {
+        QFETCH(QString, desired);
+        QFETCH(QString, family);
+        const FontResolution resolution = load_or_find_family(desired, QString());
+        QCOMPARE(resolution.family, family);
+        QVERIFY(resolution.found);
+    }
+
+    void found_in_the_fonts_folder_past_a_file_that_is_no_font()
+    {
+        // Asees.ttf, the first candidate, holds no font; ASEES_RG.TTF declares "Asees".
+        const FontResolution resolution = load_or_find_family("Asees", fixture("folder"));
+        QCOMPARE(resolution.family, QStringLiteral("Asees"));
+        QVERIFY(resolution.found);
+        QVERIFY(QFontDatabase().families().contains("Asees"));
+    }
+
+    void a_font_that_declares_another_family_gives_that_name()
+    {
+        const FontResolution resolution = load_or_find_family("AmarLipi", fixture("folder"));
+        QCOMPARE(resolution.family, QStringLiteral("Amar Lipi Classic"));
+        QVERIFY(resolution.found);
+    }
+
+    void a_file_outside_the_candidate_table_is_never_registered()
+    {
+        // AmritLipiNew.ttf declares "AmritLipi" but is not a candidate file name.
+        const FontResolution resolution = load_or_find_family("AmritLipi", fixture("folder"));
+        QCOMPARE(resolution.family, QStringLiteral("AmritLipi"));
+        QVERIFY(!resolution.found);
+        QVERIFY(!QFontDatabase().families().contains("AmritLipi"));
+    }
+
+    void without_a_fonts_folder_nothing_is_found()
+    {
+        const QTemporaryDir empty;
+        const FontResolution resolution
+            = load_or_find_family("GurbaniLipi", empty.filePath("fonts"));
+        QCOMPARE(resolution.family, QStringLiteral("GurbaniLipi"));
+        QVERIFY(!resolution.found);
+    }
+
+    void a_registered_font_is_then_found_in_the_system()
+    {
+        QVERIFY(load_or_find_family("GurbaniLipi", fixture("folder")).found);
+        const FontResolution again = load_or_find_family("GurbaniLipi", QString());
+        QCOMPARE(again.family, QStringLiteral("GurbaniLipi"));
+        QVERIFY(again.found);
+    }
+
+    void first_family()
+    {
+        QCOMPARE(_first_family(QStringList()), QStringLiteral("Raavi"));
+        QCOMPARE(_first_family(QStringList {"A", "B"}), QStringLiteral("A"));
+        QCOMPARE(_first_family(QString()), QStringLiteral("Raavi"));
+        QCOMPARE(_first_family(QStringLiteral("Joy")), QStringLiteral("Joy"));
+    }
+
+    void apply_target_font_sets_the_family_found_or_not()
+    {
+        QTextEdit pane;
+        const FontResolution resolution = apply_target_font(&pane, "Anmol Lipi");
+        QCOMPARE(resolution.family, QStringLiteral("AnmolLipi"));
+        QCOMPARE(pane.font().family(), QStringLiteral("AnmolLipi"));
+        QCOMPARE(pane.font().pointSize(), 12);
+        QCOMPARE(pane.styleSheet(),
+            QStringLiteral("QTextEdit { font-family: 'AnmolLipi'; font-size: 12pt; }"));
+
+        const FontResolution missing = apply_target_font(&pane, "Amar Lipi");
+        QCOMPARE(missing.family, QStringLiteral("AmarLipi"));
+        QCOMPARE(missing.found, false);
+        // The new style sheet's font takes over when the pane is polished again.
+        QCoreApplication::processEvents();
+        QCOMPARE(pane.font().family(), QStringLiteral("AmarLipi"));
+    }
+
+    void labels_map_to_families_and_encodings()
+    {
+        QCOMPARE(family_for_label("Gurbani"), QStringLiteral("GurbaniLipi"));
+        QCOMPARE(encoding_for_label("Gurbani"), QStringLiteral("GurbaniLipi"));
+        QCOMPARE(encoding_for_label("Raavi (Unicode)"), QStringLiteral("Unicode"));
+        QCOMPARE(family_for_label("no such label"), QStringLiteral("Raavi"));
+        QCOMPARE(encoding_for_label("no such label"), QStringLiteral("Unicode"));
+    }
+};
+
+QTEST_MAIN(TestTargetFonts)
+#include "tst_target_fonts.moc"
