@@ -3,7 +3,9 @@
 #include "app_style.h"
 #include "target_fonts.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <sanitize.h>
 
 namespace tolmerin {
 
@@ -67,6 +68,7 @@ App::App()
     resize(1000, 680);
     // A missing or unreadable icon leaves the platform's default; nothing to report.
     setWindowIcon(QIcon(QStringLiteral("icon.png")));
+    dialogs = std::make_unique<QtDialogs>();
     _throttle = new QTimer(this);
     _throttle->setSingleShot(true);
     build_ui();
@@ -119,19 +121,32 @@ void App::build_ui()
 
     txtL = make_pane();
     txtR = make_pane();
+    auto* copy_source = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
+    auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");
+    auto* copy_converted = make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR");
+    auto* export_to_word = make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export");
     auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(make_panel(make_pane_label(QStringLiteral("Voice / OCR (Unicode)")), txtL,
-        make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL"),
-        make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear")));
+    splitter->addWidget(make_panel(
+        make_pane_label(QStringLiteral("Voice / OCR (Unicode)")), txtL, copy_source, clear));
     splitter->addWidget(make_panel(make_pane_label(QStringLiteral("Converted (Target Font)")), txtR,
-        make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR"),
-        make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export")));
+        copy_converted, export_to_word));
     splitter->setSizes({520, 480});
     root->addWidget(splitter, 1);
 
     status = new QLabel(QStringLiteral("Ready"));
     status->setObjectName(QStringLiteral("status"));
     root->addWidget(status);
+
+    connect(copy_source, &QPushButton::clicked, this, [this, copy_source] {
+        highlight_button(copy_source, QStringLiteral("#a29bfe"));
+        QGuiApplication::clipboard()->setText(txtL->toPlainText());
+    });
+    connect(clear, &QPushButton::clicked, this, [this, clear] {
+        highlight_button(clear, QStringLiteral("#fab1a0"));
+        clear_all();
+    });
+    connect(copy_converted, &QPushButton::clicked, this, &App::copy_converted_with_font);
+    on_click_flash(export_to_word, &App::export_word);
 }
 
 template <class Action> void App::on_click_flash(QPushButton* button, Action action)
@@ -145,6 +160,8 @@ template <class Action> void App::on_click_flash(QPushButton* button, Action act
 void App::wire_signals()
 {
     on_click_flash(btnConvert, &App::update_conversion);
+    on_click_flash(btnVerify, &App::verify_roundtrip);
+    on_click_flash(btnDiff, &App::show_diff);
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
     connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
         highlight_button(ddFont);
@@ -158,30 +175,17 @@ void App::set_status(const QString& m)
     status->setText(m);
 }
 
+void App::set_dialogs(std::unique_ptr<Dialogs> replacement)
+{
+    dialogs = std::move(replacement);
+}
+
 void App::highlight_button(QWidget* button, const QString& color, int restore_ms)
 {
     const QString remembered = button->styleSheet();
     button->setStyleSheet(remembered + " background-color: " + color + ";");
     QTimer::singleShot(
         restore_ms, button, [button, remembered] { button->setStyleSheet(remembered); });
-}
-
-void App::update_conversion()
-{
-    const QString text = sanitize_unicode(txtL->toPlainText());
-    const QString label = ddFont->currentText();
-    const QString encoding = encoding_for_label(label);
-    QString output = text;
-    if (encoding != QLatin1String(NO_CONVERSION)) {
-        output = QString::fromStdU32String(
-            conv.convert_font(text.toStdU32String(), CONV_SOURCE_UNICODE, encoding.toStdString()));
-    }
-    const FontResolution font = apply_target_font(txtR, label);
-    txtR->setPlainText(output);
-    set_status(font.found
-            ? QStringLiteral("\u2713 Using: ") + font.family
-            : QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.");
-    emit conversion_updated();
 }
 
 } // namespace tolmerin

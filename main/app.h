@@ -2,8 +2,11 @@
 // toolbar and the status line. Every handler runs on the GUI thread.
 #pragma once
 
+#include "dialogs.h"
+
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <punjabi_font_converter.h>
 
 class QComboBox;
@@ -28,6 +31,15 @@ public:
 
     void update_conversion();
 
+    void verify_roundtrip();
+    void show_diff();
+    void clear_all();
+    void copy_converted_with_font();
+    void export_word();
+
+    // Tests answer the dialogs through their own Dialogs.
+    void set_dialogs(std::unique_ptr<Dialogs> replacement);
+
 signals:
     // After every run of update_conversion, once the target pane holds the result.
     void conversion_updated();
@@ -38,8 +50,12 @@ private:
     // Makes a click on button flash it first and then run action.
     template <class Action> void on_click_flash(QPushButton* button, Action action);
 
+    // The family that names the target font in the clipboard and in Word: the dropdown's.
+    QString face() const;
+
     PunjabiFontConverter conv;
     QTimer* _throttle = nullptr;
+    std::unique_ptr<Dialogs> dialogs;
 
     QTextEdit* txtL = nullptr;
     QTextEdit* txtR = nullptr;

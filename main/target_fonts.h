@@ -1,7 +1,9 @@
-// The dropdown's vocabulary (each label's font family and encoding name) and the resolution of a
-// family to a font of the system or of the fonts folder. Nothing here fails: a family that is
+// The lookups of the dropdown's vocabulary and the resolution of a family to a font of the
+// system or of the fonts folder. Nothing here fails: a family that is
 // found nowhere comes back unchanged with its flag cleared.
 #pragma once
+
+#include "dropdown_labels.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,42 +11,6 @@
 class QTextEdit;
 
 namespace tolmerin {
-
-struct LabelMapping
-{
-    const char* label;
-    const char* value;
-};
-
-// clang-format off
-inline constexpr LabelMapping FONT_FAMILY_MAP[] = {
-    {"Gurmukhi (Unicode)", "Raavi"},
-    {"Raavi (Unicode)",    "Raavi"},
-    {"Asees",              "Asees"},
-    {"Anmol Lipi",         "AnmolLipi"},
-    {"Joy",                "Joy"},
-    {"Gurbani",            "GurbaniLipi"},
-    {"AmritLipi",          "AmritLipi"},
-    {"Satluj",             "Satluj"},
-    {"Amar Lipi",          "AmarLipi"},
-};
-
-// "Unicode" is no encoding of the engine: it means the text is shown as it is.
-inline constexpr LabelMapping DROPDOWN_TO_CONVERTER[] = {
-    {"Gurmukhi (Unicode)", "Unicode"},
-    {"Raavi (Unicode)",    "Unicode"},
-    {"Asees",              "Asees"},
-    {"Anmol Lipi",         "AnmolLipi"},
-    {"Joy",                "Joy"},
-    {"Gurbani",            "GurbaniLipi"},
-    {"AmritLipi",          "AmritLipi"},
-    {"Satluj",             "Satluj"},
-    {"Amar Lipi",          "AmarLipi"},
-};
-// clang-format on
-
-inline constexpr char CONV_SOURCE_UNICODE[] = "AnmolUni";
-inline constexpr char NO_CONVERSION[] = "Unicode";
 
 // The labels of the dropdown, in order.
 QStringList dropdown_labels();

@@ -12,6 +12,10 @@ packages=(
     fonts-lohit-guru fonts-noto-color-emoji
     # looking at the window headless
     xvfb xauth
+    # the Word writer
+    libzip-dev
+    # tests: a second reader of exported documents, and a word processor that opens them
+    python3 libreoffice-writer-nogui
     # tests and benchmarks
     libbenchmark-dev
 )

@@ -1,0 +1,85 @@
+// The actions on the text of the panes: the round-trip check, Clear, Copy Converted and Export.
+#include "app.h"
+#include "docx_writer.h"
+#include "round_trip.h"
+#include "target_fonts.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+#include <sanitize.h>
+
+namespace tolmerin {
+
+namespace {
+
+QString html_escaped(QString text)
+{
+    return text.replace('&', QLatin1String("&amp;"))
+        .replace('<', QLatin1String("&lt;"))
+        .replace('>', QLatin1String("&gt;"))
+        .replace('\n', QLatin1String("<br>"));
+}
+
+} // namespace
+
+void App::verify_roundtrip()
+{
+    const QString source = sanitize_unicode(txtL->toPlainText());
+    const QString encoding = encoding_for_label(ddFont->currentText());
+    if (source.trimmed().isEmpty() || encoding == QLatin1String(NO_CONVERSION))
+        return;
+    set_status(round_trip_matches(conv, source, encoding)
+            ? QStringLiteral("\u2705 Round-trip match!")
+            : QStringLiteral("\u26A0\uFE0F Round-trip mismatch!"));
+}
+
+void App::show_diff()
+{
+    verify_roundtrip();
+}
+
+void App::clear_all()
+{
+    txtL->clear();
+    txtR->clear();
+    set_status(QStringLiteral("\U0001F5D1\uFE0F Cleared"));
+}
+
+void App::copy_converted_with_font()
+{
+    if (auto* button = qobject_cast<QPushButton*>(sender()))
+        highlight_button(button, QStringLiteral("#a29bfe"));
+    const QString text = txtR->toPlainText();
+    auto* mime = new QMimeData;
+    mime->setHtml("<span style=\"font-family:'" + face() + "'; font-size:14pt;\">"
+        + html_escaped(text) + "</span>");
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    set_status(QStringLiteral("\U0001F4CB Copied with font formatting."));
+}
+
+void App::export_word()
+{
+    const QString text = txtR->toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    const QString family = face();
+    const QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
+        QStringLiteral("punjabi_text.docx"), QStringLiteral("Word Documents (*.docx)"));
+    if (path.isEmpty())
+        return;
+    try {
+        save_docx(path, text, RunStyle {family, 26});
+        set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());
+    } catch (const std::exception& error) {
+        dialogs->critical(this, QStringLiteral("Export Error"),
+            QStringLiteral("Failed to save document:\n") + QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace tolmerin

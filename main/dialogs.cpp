@@ -1,0 +1,19 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tolmerin {
+
+QString QtDialogs::save_file_name(
+    QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+void QtDialogs::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::critical(parent, title, text);
+}
+
+} // namespace tolmerin

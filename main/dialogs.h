@@ -1,0 +1,31 @@
+// The window's modal dialogs behind a seam, so that tests can answer them without blocking.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tolmerin {
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // The chosen path, or an empty string when the user cancels.
+    virtual QString save_file_name(
+        QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
+        = 0;
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The dialogs of Qt itself.
+class QtDialogs : public Dialogs
+{
+public:
+    QString save_file_name(QWidget* parent, const QString& caption, const QString& proposed,
+        const QString& filter) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+} // namespace tolmerin

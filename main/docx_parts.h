@@ -1,0 +1,17 @@
+// The XML parts of the Word writer's default template, and the document part built on it.
+#pragma once
+
+#include "docx_writer.h"
+
+namespace tolmerin::docx {
+
+struct Part
+{
+    const char* name;
+    QByteArray xml;
+};
+
+// Every part of the package, [Content_Types].xml first.
+QList<Part> package_parts(const QString& text, const RunStyle& style);
+
+} // namespace tolmerin::docx

@@ -1,0 +1,31 @@
+// A minimal Word (.docx) writer: a new document of one paragraph with one run holding the whole
+// text, set in one face and size. Line feeds become line breaks inside the run, tabs tabs;
+// characters that XML cannot hold are dropped.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace tolmerin {
+
+class DocxError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RunStyle
+{
+    QString face;
+    int half_points = 26; // 13 points
+};
+
+// The bytes of the package. Throws DocxError when the zip cannot be built.
+QByteArray build_docx(const QString& text, const RunStyle& style);
+
+// Writes the package to path atomically: an existing file of that name is replaced only once the
+// whole document is written. Throws DocxError with the system's reason.
+void save_docx(const QString& path, const QString& text, const RunStyle& style);
+
+} // namespace tolmerin

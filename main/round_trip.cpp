@@ -1,0 +1,43 @@
+#include "round_trip.h"
+
+#include "dropdown_labels.h"
+
+#include <punjabi_font_converter.h>
+#include <registry.h>
+#include <sanitize.h>
+
+namespace tolmerin {
+
+namespace {
+
+QString gurmukhi_block_only(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0A00 && c.unicode() <= 0x0A7F)
+            kept += c;
+    }
+    return kept;
+}
+
+} // namespace
+
+QString back_conversion_encoding(const QString& target)
+{
+    if (find_font_config(target.toStdString()) != nullptr)
+        return target;
+    return QStringLiteral("Asees");
+}
+
+bool round_trip_matches(
+    const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target)
+{
+    const std::u32string there = converter.convert_font(
+        cleaned_source.toStdU32String(), CONV_SOURCE_UNICODE, target.toStdString());
+    const std::u32string back = converter.convert_font(
+        there, back_conversion_encoding(target).toStdString(), CONV_SOURCE_UNICODE);
+    return gurmukhi_block_only(cleaned_source)
+        == gurmukhi_block_only(sanitize_unicode(QString::fromStdU32String(back)));
+}
+
+} // namespace tolmerin

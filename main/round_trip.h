@@ -1,0 +1,18 @@
+// The round-trip check: does the source, converted into a target and back, keep its Gurmukhi?
+#pragma once
+
+#include <QString>
+
+namespace tolmerin {
+
+class PunjabiFontConverter;
+
+// The encoding that reads text of target back into Unicode: the target's own where the engine
+// registers it, else "Asees".
+QString back_conversion_encoding(const QString& target);
+
+// True when the characters of the Gurmukhi block of the cleaned source come back in order.
+bool round_trip_matches(
+    const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target);
+
+} // namespace tolmerin

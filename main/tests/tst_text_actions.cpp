@@ -1,0 +1,270 @@
+// Verify, Show Diff, Clear, the two copies and Export to Word, as the window runs them.
+#include "app.h"
+#include "round_trip.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+// Answers the save dialog with a fixed path and records what was asked.
+class RecordingDialogs : public Dialogs
+{
+public:
+    explicit RecordingDialogs(QString answer)
+        : answer_(std::move(answer))
+    { }
+    QString save_file_name(
+        QWidget*, const QString& caption, const QString& proposed, const QString& filter) override
+    {
+        asked << caption + "|" + proposed + "|" + filter;
+        return answer_;
+    }
+    void critical(QWidget*, const QString& title, const QString& text) override
+    {
+        errors << title + "|" + text;
+    }
+
+    QStringList asked;
+    QStringList errors;
+
+private:
+    QString answer_;
+};
+
+struct Window
+{
+    App app;
+    QTextEdit* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
+    QTextEdit* target = app.findChild<QSplitter*>()->widget(1)->findChild<QTextEdit*>();
+    QComboBox* dropdown = app.findChild<QComboBox*>();
+    QLabel* status = app.findChild<QLabel*>("status");
+    RecordingDialogs* dialogs = nullptr;
+
+    explicit Window(const QString& save_answer = QString())
+    {
+        auto recording = std::make_unique<RecordingDialogs>(save_answer);
+        dialogs = recording.get();
+        app.set_dialogs(std::move(recording));
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(app.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+};
+
+const QString kProse = QStringLiteral(
+    "\u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 \u0A2D\u0A3E\u0A36\u0A3E "
+    "\u0A17\u0A41\u0A30\u0A2E\u0A41\u0A16\u0A40 "
+    "\u0A32\u0A3F\u0A2A\u0A40 \u0A35\u0A3F\u0A71\u0A1A \u0A32\u0A3F\u0A16\u0A40 "
+    "\u0A1C\u0A3E\u0A02\u0A26\u0A40 "
+    "\u0A39\u0A48\u0964 \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40 \u0A2B\u0A3C\u0A38\u0A32");
+
+} // namespace
+
+class TestTextActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verify_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("status");
+        const QString match = QStringLiteral("\u2705 Round-trip match!");
+        const QString mismatch = QStringLiteral("\u26A0\uFE0F Round-trip mismatch!");
+        for (const char* label : {"Asees", "Anmol Lipi", "Joy", "Gurbani", "Satluj"})
+            QTest::addRow("match:%s", label) << label << kProse << match;
+        // Satluj writes Gurmukhi digits as ASCII digits: they come back as ASCII.
+        QTest::newRow("mismatch:Satluj-digits")
+            << "Satluj" << QStringLiteral("\u0A67\u0A68 \u0A15") << mismatch;
+        // Digits and punctuation lie outside the compared block.
+        QTest::newRow("match:outside-block-ignored")
+            << "Anmol Lipi" << QStringLiteral("\u0A15 12, 3!") << match;
+        // Not registered: the source stays Unicode and is read back as Asees text, in which the
+        // vowel sign I stands before its consonant, so a sign after one is moved: a mismatch.
+        QTest::newRow("match:AmritLipi-no-sihari")
+            << "AmritLipi" << QStringLiteral("\u0A15\u0A3E\u0A32\u0A3E") << match;
+        QTest::newRow("mismatch:Amar Lipi-sihari")
+            << "Amar Lipi" << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C") << mismatch;
+    }
+    void verify()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, source);
+        QFETCH(QString, status);
+        for (const char* button : {"verify", "diff"}) {
+            Window w;
+            w.dropdown->setCurrentText(label);
+            w.source->setPlainText(source);
+            w.app.set_status("before");
+            w.click(button);
+            QCOMPARE(w.status->text(), status);
+            QCOMPARE(w.app.findChild<QPushButton*>(button)->styleSheet(),
+                QStringLiteral(" background-color: #ffd966;"));
+        }
+    }
+
+    void verify_is_silent_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("blank-source") << "Asees"
+                                      << " \n ";
+        QTest::newRow("Gurmukhi (Unicode)") << "Gurmukhi (Unicode)" << kProse;
+        QTest::newRow("Raavi (Unicode)") << "Raavi (Unicode)" << kProse;
+    }
+    void verify_is_silent()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, source);
+        Window w;
+        w.dropdown->setCurrentText(label);
+        w.source->setPlainText(source);
+        w.app.set_status("before");
+        w.click("verify");
+        w.click("diff");
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+    }
+
+    void back_conversion_uses_the_target_own_encoding()
+    {
+        for (const char* target : {"Asees", "Joy", "GurbaniLipi", "AnmolLipi", "Satluj"})
+            QCOMPARE(back_conversion_encoding(target), QString::fromLatin1(target));
+        QCOMPARE(back_conversion_encoding("AmritLipi"), QStringLiteral("Asees"));
+        QCOMPARE(back_conversion_encoding("AmarLipi"), QStringLiteral("Asees"));
+    }
+
+    void clear_reports_then_yields_to_the_font_status()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Asees");
+        w.source->setPlainText(kProse);
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        QVERIFY(conversions.wait(1000));
+        w.click("clear");
+        QVERIFY(w.source->toPlainText().isEmpty());
+        QVERIFY(w.target->toPlainText().isEmpty());
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F5D1\uFE0F Cleared"));
+        QCOMPARE(w.app.findChild<QPushButton*>("clear")->styleSheet(),
+            QStringLiteral(" background-color: #fab1a0;"));
+        QVERIFY(conversions.wait(1000));
+        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 Font 'Asees' not found. Install it."));
+    }
+
+    void copy_source_puts_the_raw_text_as_plain_text()
+    {
+        Window w;
+        w.source->setPlainText(QStringLiteral("  \u0A15\t\n\n\u0A16  "));
+        w.app.set_status("before");
+        w.click("copyL");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QStringLiteral("  \u0A15\t\n\n\u0A16  "));
+        QVERIFY(!copied->hasHtml());
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+        QCOMPARE(w.app.findChild<QPushButton*>("copyL")->styleSheet(),
+            QStringLiteral(" background-color: #a29bfe;"));
+    }
+
+    void copy_converted_names_the_face_in_html()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Asees");
+        w.target->setPlainText("a<b>&c\nd");
+        w.click("copyR");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->html(),
+            QStringLiteral("<span style=\"font-family:'Asees'; "
+                           "font-size:14pt;\">a&lt;b&gt;&amp;c<br>d</span>"));
+        QCOMPARE(copied->text(), QStringLiteral("a<b>&c\nd"));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4CB Copied with font formatting."));
+        QCOMPARE(w.app.findChild<QPushButton*>("copyR")->styleSheet(),
+            QStringLiteral(" background-color: #a29bfe;"));
+    }
+
+    void copy_converted_of_an_empty_pane()
+    {
+        Window w;
+        w.click("copyR");
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(),
+            QStringLiteral("<span style=\"font-family:'Raavi'; font-size:14pt;\"></span>"));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4CB Copied with font formatting."));
+    }
+
+    void export_of_a_blank_target_asks_nothing()
+    {
+        Window w("/tmp/never.docx");
+        w.target->setPlainText(" \n\t");
+        w.app.set_status("before");
+        w.click("export");
+        QVERIFY(w.dialogs->asked.isEmpty());
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+    }
+
+    void export_cancelled_changes_nothing()
+    {
+        Window w {QString()};
+        w.target->setPlainText("ikqwb");
+        w.app.set_status("before");
+        w.click("export");
+        QCOMPARE(w.dialogs->asked,
+            QStringList {"Save Word Document|punjabi_text.docx|Word Documents (*.docx)"});
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+        QVERIFY(w.dialogs->errors.isEmpty());
+    }
+
+    void export_saves_and_reports_the_file_name()
+    {
+        const QTemporaryDir dir;
+        const QString path = dir.filePath("out.docx");
+        Window w(path);
+        w.target->setPlainText("ikqwb");
+        w.click("export");
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4BE Saved: out.docx"));
+        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(w.dialogs->errors.isEmpty());
+        QCOMPARE(w.app.findChild<QPushButton*>("export")->styleSheet(),
+            QStringLiteral(" background-color: #ffd966;"));
+    }
+
+    void failed_export_shows_the_error_and_keeps_the_existing_file_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing-folder") << "/nonexistent-folder/punjabi_text.docx";
+        // An existing file in a folder that nobody, root included, can create files in.
+        QTest::newRow("existing-file-unwritable-folder") << "/proc/version";
+    }
+    void failed_export_shows_the_error_and_keeps_the_existing_file()
+    {
+        QFETCH(QString, path);
+        QFile existing(path);
+        const QByteArray before
+            = existing.open(QIODevice::ReadOnly) ? existing.readAll() : QByteArray();
+        existing.close();
+        Window w(path);
+        w.target->setPlainText("ikqwb");
+        w.app.set_status("before");
+        w.click("export");
+        QCOMPARE(w.dialogs->errors.size(), 1);
+        QVERIFY2(w.dialogs->errors[0].startsWith(
+                     "Export Error|Failed to save document:\n" + path + ": "),
+            qPrintable(w.dialogs->errors[0]));
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+        if (existing.open(QIODevice::ReadOnly))
+            QCOMPARE(existing.readAll(), before);
+    }
+};
+
+QTEST_MAIN(TestTextActions)
+#include "tst_text_actions.moc"
