@@ -17,6 +17,8 @@ const char* const kConvertUsage
       "  --from NAME   encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
       "  --to NAME     encoding of the output\n"
       "  --sanitize    clean the input first: NFC, one line, single spaces\n"
+      "  --docx OUT    write the result as a Word document OUT instead\n"
+      "  --face FAMILY the document's font (default: the target's usual family)\n"
       "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
       "  --list        print the registered encoding names, one a line\n"
       "  --help        print this text\n";
@@ -62,6 +64,11 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             if (i + 1 == args.size())
                 return UsageError {arg + " needs an encoding name"};
             (arg == "--from" ? options.from : options.to) = args[++i];
+        } else if (arg == "--docx" || arg == "--face") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return UsageError {
+                    arg + (arg == "--docx" ? " needs a file name" : " needs a family name")};
+            (arg == "--docx" ? options.docx : options.face) = args[++i];
         } else if (arg == "--sanitize") {
             options.sanitize = true;
         } else if (arg == "--detect" || arg == "--list" || arg == "--help" || arg == "-h") {
@@ -86,6 +93,8 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             return *error;
         if (auto error = check_encoding("to", options.to))
             return *error;
+        if (!options.face.empty() && options.docx.empty())
+            return UsageError {"--face belongs to --docx"};
         break;
     case ConvertOptions::Mode::Detect:
         if (options.files.size() > 1)
@@ -93,8 +102,10 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         [[fallthrough]];
     case ConvertOptions::Mode::List:
     case ConvertOptions::Mode::Help:
-        if (!options.from.empty() || !options.to.empty() || options.sanitize)
-            return UsageError {"--from, --to and --sanitize belong to a conversion"};
+        if (!options.from.empty() || !options.to.empty() || options.sanitize
+            || !options.docx.empty() || !options.face.empty())
+            return UsageError {
+                "--from, --to, --sanitize, --docx and --face belong to a conversion"};
         if (options.mode != ConvertOptions::Mode::Detect && !options.files.empty())
             return UsageError {"--list and --help take no file"};
         break;

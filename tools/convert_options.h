@@ -21,6 +21,8 @@ struct ConvertOptions
     std::string from;
     std::string to;
     bool sanitize = false;
+    std::string docx; // write a Word document there instead of standard output
+    std::string face; // the document's font; empty: the target's usual family
     std::vector<std::string> files; // none: standard input
 };
 

@@ -5,6 +5,8 @@
 #include "utf8.h"
 
 #include <cstdio>
+#include <docx_writer.h>
+#include <dropdown_labels.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -33,12 +35,40 @@ int write_output(const std::string& bytes)
     return 0;
 }
 
-std::string converted(const ConvertOptions& options, const std::u32string& input)
+std::u32string converted(const ConvertOptions& options, const std::u32string& input)
 {
     std::u32string text = input;
     if (options.sanitize)
         text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
-    return encode_utf8(PunjabiFontConverter().convert_font(text, options.from, options.to));
+    return PunjabiFontConverter().convert_font(text, options.from, options.to);
+}
+
+// The family the window's dropdown sets for an encoding: "Raavi" for Unicode, else the family
+// of the label that converts into it, else the encoding's own name.
+QString usual_face(const std::string& encoding)
+{
+    const FontConfig* config = find_font_config(encoding);
+    if (config != nullptr && !config->moveRightCharacters.empty())
+        return QStringLiteral("Raavi");
+    for (std::size_t i = 0; i < std::size(DROPDOWN_TO_CONVERTER); ++i) {
+        if (encoding == DROPDOWN_TO_CONVERTER[i].value)
+            return QString::fromLatin1(FONT_FAMILY_MAP[i].value);
+    }
+    return QString::fromStdString(encoding);
+}
+
+int write_document(const ConvertOptions& options, const std::u32string& text)
+{
+    const QString face
+        = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
+    try {
+        save_docx(QString::fromStdString(options.docx), QString::fromStdU32String(text),
+            RunStyle {face, 26});
+    } catch (const DocxError& error) {
+        std::fprintf(stderr, "tolmerin-convert: cannot write the document: %s\n", error.what());
+        return kOutputFailed;
+    }
+    return 0;
 }
 
 std::string detected(const std::u32string& input)
@@ -77,6 +107,9 @@ int main(int argc, char** argv)
     if (const auto* error = std::get_if<InputError>(&input))
         return fail(error->message);
     const auto& text = std::get<std::u32string>(input);
-    return write_output(
-        options.mode == ConvertOptions::Mode::Detect ? detected(text) : converted(options, text));
+    if (options.mode == ConvertOptions::Mode::Detect)
+        return write_output(detected(text));
+    if (!options.docx.empty())
+        return write_document(options, converted(options, text));
+    return write_output(encode_utf8(converted(options, text)));
 }

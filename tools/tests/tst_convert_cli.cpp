@@ -88,6 +88,48 @@ private slots:
         QCOMPARE(run.out, answer);
     }
 
+    void writes_a_word_document_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Asees") << QStringList {"--to", "Asees"} << "Asees"
+                               << "feskp";
+        QTest::newRow("Gurbani") << QStringList {"--to", "GurbaniLipi"} << "GurbaniLipi"
+                                 << "ikqwb";
+        QTest::newRow("unicode") << QStringList {"--to", "AnmolUni"} << "Raavi"
+                                 << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
+        QTest::newRow("not-in-dropdown") << QStringList {"--to", "Awaze"} << "Awaze"
+                                         << "icVAb";
+        QTest::newRow("face-given")
+            << QStringList {"--to", "Asees", "--face", "Asees Bold"} << "Asees Bold"
+            << "feskp";
+    }
+    void writes_a_word_document()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, face);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out.docx");
+        const Run run = run_convert(QStringList {"--from", "AnmolUni", "--docx", out} + args,
+            QByteArray("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(run.out.isEmpty());
+        QProcess python;
+        python.start("python3",
+            {"-c",
+                "import sys, zipfile; "
+                "print(zipfile.ZipFile(sys.argv[1]).read('word/document.xml').decode())",
+                out});
+        QVERIFY(python.waitForFinished(10000));
+        const QString document = QString::fromUtf8(python.readAllStandardOutput());
+        QVERIFY2(document.contains("w:ascii=\"" + face + "\" w:hAnsi=\"" + face + "\" w:eastAsia=\""
+                     + face + "\" w:cs=\"" + face + "\""),
+            qPrintable(document));
+        QVERIFY(document.contains(">" + text + "</w:t>"));
+    }
+
     void bad_use_is_explained_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -102,6 +144,9 @@ private slots:
                                         << "tolmerin-convert: missing --to NAME (see --help)\n";
         QTest::newRow("unknown-option") << QStringList {"--fast"} << QByteArray()
                                         << "tolmerin-convert: unknown option --fast (see --help)\n";
+        QTest::newRow("face-without-docx")
+            << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
+            << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
         QTest::newRow("missing-file")
             << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni", "/nonexistent/a.txt"}
             << QByteArray()

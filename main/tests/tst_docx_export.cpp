@@ -1,0 +1,145 @@
+// Exported Word documents read by other programs: Python's zipfile and XML parser check the
+// package, LibreOffice opens it and must find the text, the face and the size.
+#include "app.h"
+#include "docx_writer.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+class AnswerPath : public Dialogs
+{
+public:
+    explicit AnswerPath(QString path)
+        : path_(std::move(path))
+    { }
+    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return path_;
+    }
+    void critical(QWidget*, const QString&, const QString& text) override
+    {
+        qFatal("%s", qPrintable(text));
+    }
+
+private:
+    QString path_;
+};
+
+// Exports text through the window with the dropdown at label.
+void export_through_window(const QString& label, const QString& source, const QString& path)
+{
+    App app;
+    app.set_dialogs(std::make_unique<AnswerPath>(path));
+    app.findChild<QComboBox*>()->setCurrentText(label);
+    app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>()->setPlainText(source);
+    app.update_conversion();
+    QTest::mouseClick(app.findChild<QPushButton*>("export"), Qt::LeftButton);
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return "FAILED: " + QString::fromUtf8(process.readAll());
+    return QString::fromUtf8(process.readAll());
+}
+
+// The package's part names, when every part parses as XML and the zip's checksums hold.
+QString parts_read_by_python(const QString& path)
+{
+    return run("python3",
+        {"-c",
+            "import sys, zipfile, xml.dom.minidom\n"
+            "z = zipfile.ZipFile(sys.argv[1])\n"
+            "assert z.testzip() is None\n"
+            "for name in z.namelist(): xml.dom.minidom.parseString(z.read(name))\n"
+            "print(' '.join(sorted(z.namelist())))\n",
+            path});
+}
+
+// The document as LibreOffice's flat OpenDocument text.
+QString opened_by_libreoffice(const QString& path, const QTemporaryDir& work)
+{
+    const QString log = run("soffice",
+        {"--headless", "-env:UserInstallation=file://" + work.filePath("profile"), "--convert-to",
+            "fodt", "--outdir", work.path(), path});
+    QFile converted(work.filePath(QFileInfo(path).completeBaseName() + ".fodt"));
+    if (!converted.open(QIODevice::ReadOnly))
+        return "FAILED: " + log;
+    return QString::fromUtf8(converted.readAll());
+}
+
+} // namespace
+
+class TestDocxExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opens_in_a_word_processor_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Asees") << "Asees"
+                               << "Asees"
+                               << "feskp fgqEth";
+        QTest::newRow("Gurmukhi (Unicode)")
+            << "Gurmukhi (Unicode)"
+            << "Raavi"
+            << QStringLiteral(
+                   "\u0A15\u0A3F\u0A24\u0A3E\u0A2C \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
+    }
+    void opens_in_a_word_processor()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, face);
+        QFETCH(QString, shown);
+        const QTemporaryDir work;
+        const QString path = work.filePath("punjabi_text.docx");
+        export_through_window(label,
+            QStringLiteral(
+                "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"),
+            path);
+
+        QCOMPARE(parts_read_by_python(path).trimmed(),
+            QStringLiteral("[Content_Types].xml _rels/.rels docProps/app.xml docProps/core.xml "
+                           "word/_rels/document.xml.rels word/document.xml word/styles.xml"));
+
+        const QString document = opened_by_libreoffice(path, work);
+        QVERIFY2(!document.startsWith("FAILED"), qPrintable(document));
+        QVERIFY(document.contains(">" + shown + "<"));
+        QVERIFY(document.contains("svg:font-family=\"" + face + "\""));
+        const QRegularExpression run_style("style:font-name=\"" + face
+            + "\" fo:font-size=\"13pt\".*style:font-size-complex=\"13pt\"");
+        QVERIFY(run_style.match(document).hasMatch());
+    }
+
+    void line_feeds_break_the_line_and_unholdable_characters_are_dropped()
+    {
+        const QTemporaryDir work;
+        const QString path = work.filePath("odd.docx");
+        QString text = QStringLiteral("one\ntwo\x01three");
+        text += QChar(0xD800); // a lone surrogate
+        text += QStringLiteral("\tfour");
+        save_docx(path, text, RunStyle {"Joy", 26});
+        QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
+        const QString document = opened_by_libreoffice(path, work);
+        QVERIFY2(document.contains("one<text:line-break/>twothree<text:tab/>four"),
+            qPrintable(document));
+    }
+};
+
+QTEST_MAIN(TestDocxExport)
+#include "tst_docx_export.moc"
