@@ -1,12 +1,14 @@
-# tolmerin_add_test(<name> SOURCES <files...> LIBS <targets...> LABEL <unit|gui|integration>)
+# tolmerin_add_test(<name> SOURCES <files...> LIBS <targets...> LABEL <unit|gui|integration>
+#                   [ENVIRONMENT <VAR=value...>] [FIXTURES <ctest fixtures...>])
 # Builds one QtTest executable and registers it with CTest under its label.
 function(tolmerin_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;ENVIRONMENT;FIXTURES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test tolmerin_flags)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABEL}"
-        ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+        FIXTURES_REQUIRED "${ARG_FIXTURES}")
 endfunction()

@@ -162,6 +162,7 @@ void App::wire_signals()
     on_click_flash(btnConvert, &App::update_conversion);
     on_click_flash(btnVerify, &App::verify_roundtrip);
     on_click_flash(btnDiff, &App::show_diff);
+    on_click_flash(btnUpload, &App::upload_file);
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
     connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
         highlight_button(ddFont);

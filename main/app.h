@@ -37,6 +37,10 @@ public:
     void copy_converted_with_font();
     void export_word();
 
+    void upload_file();
+    // The text of a document, in Unicode; throws ReadError.
+    QString read_text(const QString& path) const;
+
     // Tests answer the dialogs through their own Dialogs.
     void set_dialogs(std::unique_ptr<Dialogs> replacement);
 

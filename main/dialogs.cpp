@@ -5,6 +5,12 @@
 
 namespace tolmerin {
 
+QString QtDialogs::open_file_name(
+    QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
 QString QtDialogs::save_file_name(
     QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {

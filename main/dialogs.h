@@ -13,6 +13,10 @@ public:
     virtual ~Dialogs() = default;
 
     // The chosen path, or an empty string when the user cancels.
+    virtual QString open_file_name(
+        QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+        = 0;
+    // The chosen path, or an empty string when the user cancels.
     virtual QString save_file_name(
         QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
         = 0;
@@ -23,6 +27,8 @@ public:
 class QtDialogs : public Dialogs
 {
 public:
+    QString open_file_name(QWidget* parent, const QString& caption, const QString& directory,
+        const QString& filter) override;
     QString save_file_name(QWidget* parent, const QString& caption, const QString& proposed,
         const QString& filter) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

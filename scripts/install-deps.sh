@@ -12,8 +12,12 @@ packages=(
     fonts-lohit-guru fonts-noto-color-emoji
     # looking at the window headless
     xvfb xauth
-    # the Word writer
+    # the Word writer and reader
     libzip-dev
+    # document intake: PDF text layers, page rendering and OCR with the Punjabi data
+    libpoppler-cpp-dev poppler-utils libtesseract-dev libleptonica-dev tesseract-ocr-pan
+    libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
+    libjpeg-dev libfreetype-dev zlib1g-dev
     # tests: a second reader of exported documents, and a word processor that opens them
     python3 libreoffice-writer-nogui
     # tests and benchmarks

@@ -8,6 +8,7 @@ namespace tolmerin {
 const char* const kConvertUsage
     = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [FILE...]\n"
       "       tolmerin-convert --detect [FILE]\n"
+      "       tolmerin-convert --read [--sanitize] FILE...\n"
       "       tolmerin-convert --list\n"
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
@@ -20,6 +21,7 @@ const char* const kConvertUsage
       "  --docx OUT    write the result as a Word document OUT instead\n"
       "  --face FAMILY the document's font (default: the target's usual family)\n"
       "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
+      "  --read        print the Unicode text of each Word, PDF or image file, a line each\n"
       "  --list        print the registered encoding names, one a line\n"
       "  --help        print this text\n";
 
@@ -71,12 +73,14 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             (arg == "--docx" ? options.docx : options.face) = args[++i];
         } else if (arg == "--sanitize") {
             options.sanitize = true;
-        } else if (arg == "--detect" || arg == "--list" || arg == "--help" || arg == "-h") {
+        } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"
+            || arg == "-h") {
             const auto mode = arg == "--detect" ? ConvertOptions::Mode::Detect
+                : arg == "--read"               ? ConvertOptions::Mode::Read
                 : arg == "--list"               ? ConvertOptions::Mode::List
                                                 : ConvertOptions::Mode::Help;
             if (!set_mode(mode))
-                return UsageError {"--detect, --list and --help go alone"};
+                return UsageError {"--detect, --read, --list and --help go alone"};
         } else if (arg == "--") {
             options.files.insert(options.files.end(), args.begin() + long(i) + 1, args.end());
             break;
@@ -95,6 +99,13 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             return *error;
         if (!options.face.empty() && options.docx.empty())
             return UsageError {"--face belongs to --docx"};
+        break;
+    case ConvertOptions::Mode::Read:
+        if (options.files.empty())
+            return UsageError {"--read needs a file"};
+        if (!options.from.empty() || !options.to.empty() || !options.docx.empty()
+            || !options.face.empty())
+            return UsageError {"--read takes --sanitize only"};
         break;
     case ConvertOptions::Mode::Detect:
         if (options.files.size() > 1)

@@ -14,6 +14,7 @@ struct ConvertOptions
     {
         Convert,
         Detect,
+        Read,
         List,
         Help,
     };

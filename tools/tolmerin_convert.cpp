@@ -1,10 +1,12 @@
 // tolmerin-convert: converts UTF-8 text between Gurmukhi encodings from the command line.
-// Exit status: 0 done, 1 output failed, 2 bad use (nothing is written to standard output then).
+// Exit status: 0 done, 1 a file or the output failed, 2 bad use (nothing is written then).
 #include "convert_options.h"
 #include "input_reader.h"
 #include "utf8.h"
 
+#include <QCoreApplication>
 #include <cstdio>
+#include <document_reader.h>
 #include <docx_writer.h>
 #include <dropdown_labels.h>
 #include <punjabi_font_converter.h>
@@ -77,6 +79,27 @@ std::string detected(const std::u32string& input)
     return std::string(is_gurmukhi_unicode(text) ? "Unicode" : detect_legacy_font(text)) + "\n";
 }
 
+// Prints the text of each file, going on past a file that fails.
+int read_documents(const ConvertOptions& options)
+{
+    const PunjabiFontConverter converter;
+    int status = 0;
+    for (const std::string& file : options.files) {
+        const QString path = QString::fromStdString(file);
+        try {
+            QString text = read_text(path, converter);
+            if (options.sanitize)
+                text = sanitize_unicode(text);
+            if (write_output(text.toStdString() + "\n") != 0)
+                return kOutputFailed;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", file.c_str(), error.what());
+            status = kOutputFailed;
+        }
+    }
+    return status;
+}
+
 std::string registered_names()
 {
     std::string names;
@@ -89,6 +112,8 @@ std::string registered_names()
 
 int main(int argc, char** argv)
 {
+    // Image plugins and the resource directory need the application object.
+    QCoreApplication application(argc, argv);
     const auto parsed = parse_convert_options(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return fail(error->message + " (see --help)");
@@ -99,6 +124,8 @@ int main(int argc, char** argv)
         return write_output(kConvertUsage);
     case ConvertOptions::Mode::List:
         return write_output(registered_names());
+    case ConvertOptions::Mode::Read:
+        return read_documents(options);
     case ConvertOptions::Mode::Detect:
     case ConvertOptions::Mode::Convert:
         break;

@@ -2,6 +2,7 @@
 // package, LibreOffice opens it and must find the text, the face and the size.
 #include "app.h"
 #include "docx_writer.h"
+#include "scripted_dialogs.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -15,30 +16,13 @@ using namespace tolmerin;
 
 namespace {
 
-class AnswerPath : public Dialogs
-{
-public:
-    explicit AnswerPath(QString path)
-        : path_(std::move(path))
-    { }
-    QString save_file_name(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return path_;
-    }
-    void critical(QWidget*, const QString&, const QString& text) override
-    {
-        qFatal("%s", qPrintable(text));
-    }
-
-private:
-    QString path_;
-};
-
 // Exports text through the window with the dropdown at label.
 void export_through_window(const QString& label, const QString& source, const QString& path)
 {
     App app;
-    app.set_dialogs(std::make_unique<AnswerPath>(path));
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->save_answer = path;
+    app.set_dialogs(std::move(dialogs));
     app.findChild<QComboBox*>()->setCurrentText(label);
     app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>()->setPlainText(source);
     app.update_conversion();

@@ -1,6 +1,7 @@
 // Verify, Show Diff, Clear, the two copies and Export to Word, as the window runs them.
 #include "app.h"
 #include "round_trip.h"
+#include "scripted_dialogs.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,31 +18,6 @@ using namespace tolmerin;
 
 namespace {
 
-// Answers the save dialog with a fixed path and records what was asked.
-class RecordingDialogs : public Dialogs
-{
-public:
-    explicit RecordingDialogs(QString answer)
-        : answer_(std::move(answer))
-    { }
-    QString save_file_name(
-        QWidget*, const QString& caption, const QString& proposed, const QString& filter) override
-    {
-        asked << caption + "|" + proposed + "|" + filter;
-        return answer_;
-    }
-    void critical(QWidget*, const QString& title, const QString& text) override
-    {
-        errors << title + "|" + text;
-    }
-
-    QStringList asked;
-    QStringList errors;
-
-private:
-    QString answer_;
-};
-
 struct Window
 {
     App app;
@@ -49,13 +25,14 @@ struct Window
     QTextEdit* target = app.findChild<QSplitter*>()->widget(1)->findChild<QTextEdit*>();
     QComboBox* dropdown = app.findChild<QComboBox*>();
     QLabel* status = app.findChild<QLabel*>("status");
-    RecordingDialogs* dialogs = nullptr;
+    ScriptedDialogs* dialogs = nullptr;
 
     explicit Window(const QString& save_answer = QString())
     {
-        auto recording = std::make_unique<RecordingDialogs>(save_answer);
-        dialogs = recording.get();
-        app.set_dialogs(std::move(recording));
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        scripted->save_answer = save_answer;
+        dialogs = scripted.get();
+        app.set_dialogs(std::move(scripted));
     }
     void click(const char* name)
     {

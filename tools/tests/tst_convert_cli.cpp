@@ -130,6 +130,20 @@ private slots:
         QVERIFY(document.contains(">" + text + "</w:t>"));
     }
 
+    void reads_documents_and_goes_on_past_a_failure()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
+        const Run run = run_convert({"--read", "--sanitize", fixtures + "/legacy-asees.pdf",
+            fixtures + "/notes.txt", fixtures + "/legacy-anmollipi.pdf"});
+        QCOMPARE(run.exit_code, 1);
+        QFile expected(fixtures + "/legacy-prose.txt");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const QByteArray line = expected.readAll();
+        QCOMPARE(run.out, line + line);
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: " + fixtures + "/notes.txt: Unsupported file type\n");
+    }
+
     void bad_use_is_explained_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -147,6 +161,8 @@ private slots:
         QTest::newRow("face-without-docx")
             << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
+        QTest::newRow("read-without-file") << QStringList {
+            "--read"} << QByteArray() << "tolmerin-convert: --read needs a file (see --help)\n";
         QTest::newRow("missing-file")
             << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni", "/nonexistent/a.txt"}
             << QByteArray()

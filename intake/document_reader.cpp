@@ -1,0 +1,144 @@
+#include "document_reader.h"
+
+#include "docx_reader.h"
+#include "image_reader.h"
+#include "ocr_engine.h"
+#include "page_renderer.h"
+#include "pdf_text.h"
+#include "read_error.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <punjabi_font_converter.h>
+#include <resources.h>
+#include <script_detection.h>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr int kAssumedImageDpi = 300; // for image files that do not say
+
+// From the last dot of the name, lower-cased; leading dots do not count.
+QString extension_of(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int first_other = int(name.toStdU16String().find_first_not_of(u'.'));
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (first_other < 0 || dot <= first_other)
+        return QString();
+    return name.mid(dot).toLower();
+}
+
+bool has_visible_text(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+void diagnose(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+}
+
+int dpi_of(const QImage& image)
+{
+    const int dpi = qRound(image.dotsPerMeterX() * 0.0254);
+    return dpi >= 70 && dpi <= 2400 ? dpi : kAssumedImageDpi;
+}
+
+QString recognize(const QImage& image, int dpi, OcrEngine& engine)
+{
+    return engine.recognize(to_bilevel(image), dpi);
+}
+
+QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
+{
+#ifdef TOLMERIN_WITH_POPPLER_TEXT
+    try {
+        QString text;
+        for (const QString& page : poppler_page_texts(path))
+            text += page;
+        if (has_visible_text(text))
+            return to_unicode(text, converter);
+    } catch (const std::exception& error) {
+        diagnose(QStringLiteral("Poppler text extraction failed (%1); switching to MuPDF")
+                     .arg(QString::fromUtf8(error.what())));
+    }
+#endif
+#ifdef TOLMERIN_WITH_MUPDF
+    try {
+        const QString text = mupdf_page_texts(path).join(QLatin1Char('\n'));
+        if (has_visible_text(text))
+            return to_unicode(text, converter);
+    } catch (const std::exception& error) {
+        diagnose(QStringLiteral("MuPDF text extraction failed (%1); switching to OCR")
+                     .arg(QString::fromUtf8(error.what())));
+    }
+#endif
+    if (!page_renderer_available())
+        throw ReadError("the page renderer (Poppler's pdftoppm) was not found in " + POPPLER_PATH()
+            + " for the OCR fallback");
+    const RenderedPages pages(path);
+    OcrEngine engine;
+    QStringList texts;
+    for (int i = 0; i < pages.count(); ++i)
+        texts << ocr_image_from_pdf(pages.page(i), engine);
+    return to_unicode(texts.join(QLatin1Char('\n')), converter);
+}
+
+} // namespace
+
+QString read_text(const QString& path, const PunjabiFontConverter& converter)
+{
+    const QString extension = extension_of(path);
+    if (extension == QLatin1String(".docx"))
+        return read_docx_paragraphs(path).join(QLatin1Char('\n'));
+    if (extension == QLatin1String(".pdf"))
+        return read_pdf(path, converter);
+    if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")
+        || extension == QLatin1String(".jpeg")) {
+        const QImage image = read_image(path);
+        OcrEngine engine;
+        return to_unicode(ocr_image(image, engine), converter);
+    }
+    throw ReadError(QStringLiteral("Unsupported file type"));
+}
+
+QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine)
+{
+    return recognize(page, kRenderDpi, engine);
+}
+
+QString ocr_image(const QImage& image, OcrEngine& engine)
+{
+    return recognize(image, dpi_of(image), engine);
+}
+
+QString to_unicode(const QString& text, const PunjabiFontConverter& converter)
+{
+    if (is_gurmukhi_unicode(text))
+        return text;
+    const std::string_view encoding = detect_legacy_font(text);
+    return QString::fromStdU32String(
+        converter.convert_font(text.toStdU32String(), encoding, "AnmolUni"));
+}
+
+QString intake_backends()
+{
+    const auto yes_no = [](bool present) { return present ? "yes" : "no"; };
+#ifdef TOLMERIN_WITH_POPPLER_TEXT
+    constexpr bool poppler_text = true;
+#else
+    constexpr bool poppler_text = false;
+#endif
+#ifdef TOLMERIN_WITH_MUPDF
+    constexpr bool mupdf = true;
+#else
+    constexpr bool mupdf = false;
+#endif
+    return QStringLiteral("Document intake: Poppler text layer %1, MuPDF %2, page renderer %3 (%4)")
+        .arg(
+            yes_no(poppler_text), yes_no(mupdf), yes_no(page_renderer_available()), POPPLER_PATH());
+}
+
+} // namespace tolmerin

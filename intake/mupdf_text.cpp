@@ -1,0 +1,109 @@
+#include "pdf_text.h"
+#include "read_error.h"
+
+#include <QFile>
+#include <algorithm>
+#include <memory>
+#include <mupdf/fitz.h>
+#include <vector>
+
+namespace tolmerin {
+
+namespace {
+
+struct ContextDeleter
+{
+    void operator()(fz_context* context) const { fz_drop_context(context); }
+};
+
+struct TextBlock
+{
+    fz_rect box;
+    QString text;
+};
+
+// The text of one block, its lines joined by line feeds.
+QString block_text(const fz_stext_block* block)
+{
+    QString text;
+    for (const fz_stext_line* line = block->u.t.first_line; line != nullptr; line = line->next) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        for (const fz_stext_char* c = line->first_char; c != nullptr; c = c->next) {
+            const char32_t rune = char32_t(c->c);
+            text += QString::fromUcs4(&rune, 1);
+        }
+    }
+    return text;
+}
+
+QString page_text(const fz_stext_page* page)
+{
+    std::vector<TextBlock> blocks;
+    for (const fz_stext_block* block = page->first_block; block != nullptr; block = block->next) {
+        if (block->type == FZ_STEXT_BLOCK_TEXT)
+            blocks.push_back({block->bbox, block_text(block)});
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [](const TextBlock& a, const TextBlock& b) {
+        return a.box.y0 != b.box.y0 ? a.box.y0 < b.box.y0 : a.box.x0 < b.box.x0;
+    });
+    QStringList texts;
+    for (const TextBlock& block : blocks)
+        texts << block.text;
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList mupdf_page_texts(const QString& path)
+{
+    const std::unique_ptr<fz_context, ContextDeleter> owner(
+        fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
+    fz_context* context = owner.get();
+    if (context == nullptr)
+        throw ReadError(QStringLiteral("MuPDF cannot start"));
+    // Its warnings about a damaged file would go to standard error; failures come as exceptions.
+    fz_set_warning_callback(
+        context, [](void*, const char*) {}, nullptr);
+    fz_set_error_callback(
+        context, [](void*, const char*) {}, nullptr);
+    const QByteArray file_name = QFile::encodeName(path);
+    fz_document* document = nullptr;
+    int pages = 0;
+    fz_var(document);
+    fz_try(context)
+    {
+        fz_register_document_handlers(context);
+        document = fz_open_document(context, file_name.constData());
+        pages = fz_count_pages(context, document);
+    }
+    fz_catch(context)
+    {
+        const QString reason = QString::fromUtf8(fz_caught_message(context));
+        fz_drop_document(context, document);
+        throw ReadError("MuPDF cannot open " + path + ": " + reason);
+    }
+
+    QStringList texts;
+    for (int i = 0; i < pages; ++i) {
+        fz_stext_page* page = nullptr;
+        fz_var(page);
+        fz_try(context)
+        {
+            page = fz_new_stext_page_from_page_number(context, document, i, nullptr);
+        }
+        fz_catch(context)
+        {
+            const QString reason = QString::fromUtf8(fz_caught_message(context));
+            fz_drop_document(context, document);
+            throw ReadError(
+                QStringLiteral("MuPDF cannot read page %1 of %2: %3").arg(i + 1).arg(path, reason));
+        }
+        texts << page_text(page);
+        fz_drop_stext_page(context, page);
+    }
+    fz_drop_document(context, document);
+    return texts;
+}
+
+} // namespace tolmerin

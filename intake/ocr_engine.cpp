@@ -1,0 +1,45 @@
+#include "ocr_engine.h"
+
+#include "read_error.h"
+
+#include <tesseract/baseapi.h>
+
+namespace tolmerin {
+
+QString ocr_whitelist()
+{
+    QString whitelist;
+    for (char32_t c = 0x0A00; c <= 0x0A7F; ++c)
+        whitelist += QChar(char16_t(c));
+    // The space and the dandas: without them the recogniser runs every line into one word.
+    whitelist += QStringLiteral("0123456789-:/.,()& \u0964\u0965");
+    return whitelist;
+}
+
+OcrEngine::OcrEngine()
+    : api_(std::make_unique<tesseract::TessBaseAPI>())
+{
+    if (api_->Init(nullptr, "pan", tesseract::OEM_DEFAULT) != 0)
+        throw ReadError(QStringLiteral("Tesseract cannot load its Punjabi data \"pan\""));
+    api_->SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
+    api_->SetVariable("tessedit_char_whitelist", ocr_whitelist().toUtf8().constData());
+}
+
+OcrEngine::~OcrEngine()
+{
+    api_->End();
+}
+
+QString OcrEngine::recognize(const QImage& bilevel, int dpi)
+{
+    // Tesseract reads 1-bit rows with the first pixel in the top bit and 1 as white.
+    api_->SetImage(
+        bilevel.constBits(), bilevel.width(), bilevel.height(), 0, int(bilevel.bytesPerLine()));
+    api_->SetSourceResolution(dpi);
+    const std::unique_ptr<char[]> text(api_->GetUTF8Text());
+    if (!text)
+        throw ReadError(QStringLiteral("Tesseract could not recognize the image"));
+    return QString::fromUtf8(text.get());
+}
+
+} // namespace tolmerin

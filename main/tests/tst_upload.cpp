@@ -1,0 +1,111 @@
+// Upload through the window, with the file dialog answered by the test.
+#include "app.h"
+#include "scripted_dialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES") + "/" + name;
+}
+
+struct Window
+{
+    App app;
+    QTextEdit* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
+    QLabel* status = app.findChild<QLabel*>("status");
+    ScriptedDialogs* dialogs = nullptr;
+
+    explicit Window(const QString& answer)
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        scripted->open_answer = answer;
+        dialogs = scripted.get();
+        app.set_dialogs(std::move(scripted));
+    }
+    void upload() { QTest::mouseClick(app.findChild<QPushButton*>("upload"), Qt::LeftButton); }
+};
+
+const QString kTail = QStringLiteral("\u0A05\u0A70\u0A24\u0964");
+
+} // namespace
+
+class TestUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void asks_for_a_file_and_inserts_its_clean_text_at_the_cursor()
+    {
+        Window w(fixture("word.docx"));
+        w.source->setPlainText("A [old] B");
+        QTextCursor cursor = w.source->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(7, QTextCursor::KeepAnchor); // "[old]" selected
+        w.source->setTextCursor(cursor);
+        w.upload();
+        QCOMPARE(w.dialogs->asked,
+            QStringList {"Select File||All Supported (*.pdf *.docx *.png *.jpg);;PDF (*.pdf);;"
+                         "Word (*.docx);;Images (*.png *.jpg)"});
+        const QString text = w.source->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("A \u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 ")),
+            qPrintable(text));
+        QVERIFY(text.endsWith(kTail + " B"));
+        QVERIFY(!text.contains('\n'));
+        QCOMPARE(w.source->textCursor().position(), text.size() - 2);
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: word.docx"));
+        QCOMPARE(w.app.findChild<QPushButton*>("upload")->styleSheet(),
+            QStringLiteral(" background-color: #ffd966;"));
+    }
+
+    void a_failed_read_shows_the_box_and_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unsupported") << "notes.txt"
+                                     << "Unsupported file type";
+        QTest::newRow("no-zip") << "not-a-zip.docx"
+                                << "not a Word document (the file is no zip archive): "
+                + fixture("not-a-zip.docx");
+    }
+    void a_failed_read_shows_the_box_and_changes_nothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        Window w(fixture(file));
+        w.source->setPlainText("kept");
+        w.upload();
+        QCOMPARE(w.dialogs->errors, QStringList {"Read Error|Failed to read file:\n" + message});
+        QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(w.status->text(), QStringLiteral("Reading file..."));
+    }
+
+    void an_empty_result_inserts_nothing_but_reports_the_file()
+    {
+        Window w(fixture("blank.png"));
+        w.source->setPlainText("kept");
+        w.upload();
+        QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: blank.png"));
+    }
+
+    void cancelling_changes_nothing()
+    {
+        Window w {QString()};
+        w.app.set_status("before");
+        w.upload();
+        QCOMPARE(w.status->text(), QStringLiteral("before"));
+        QVERIFY(w.dialogs->errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUpload)
+#include "tst_upload.moc"

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Makes the documents that the intake tests and benchmarks read, into OUT_DIR.
+
+Word and PDF files come from LibreOffice (soffice, headless), page images from Poppler's
+pdftoppm, legacy-encoded text from tolmerin-convert; scanned PDFs wrap JPEG pages in a PDF
+written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import zipfile
+from xml.sax.saxutils import escape
+
+CONVERT, OUT = sys.argv[1], sys.argv[2]
+BENCH = "--bench" in sys.argv[3:]
+
+PROSE = [
+    "ਪੰਜਾਬੀ ਭਾਸ਼ਾ ਗੁਰਮੁਖੀ ਲਿਪੀ ਵਿੱਚ ਲਿਖੀ ਜਾਂਦੀ ਹੈ।",
+    "ਕਿਸਾਨਾਂ ਨੇ ਇਸ ਸਾਲ ਕਣਕ ਦੀ ਚੰਗੀ ਫ਼ਸਲ ਵੱਢੀ।",
+    "ਸਕੂਲ ਦੇ ਬੱਚਿਆਂ ਨੇ ਪ੍ਰਿੰਸੀਪਲ ਨੂੰ ਫੁੱਲ ਭੇਟ ਕੀਤੇ।",
+    "ਮੇਰੇ ਪਿਤਾ ਜੀ ਹਰ ਰੋਜ਼ ਅਖ਼ਬਾਰ ਪੜ੍ਹਦੇ ਹਨ।",
+]
+# Legacy text layers: ordinary AnmolLipi prose that holds a word the old marker rule took for
+# Asees, and the same prose in Asees.
+LEGACY_PROSE = "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ ਗਿਆਨ ਵਧਦਾ ਹੈ।"
+FONT = "Lohit Gurmukhi"
+
+
+def run(*args):
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def encode(text, encoding):
+    return subprocess.run([CONVERT, "--from", "AnmolUni", "--to", encoding], input=text.encode(),
+                          check=True, capture_output=True).stdout.decode()
+
+
+def fodt(body, font=FONT, size="18pt"):
+    """A flat OpenDocument text whose default paragraph style uses font at size."""
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+  xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+  xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+ <office:font-face-decls><style:font-face style:name="F" svg:font-family="'{font}'"/></office:font-face-decls>
+ <office:styles>
+  <style:default-style style:family="paragraph">
+   <style:text-properties style:font-name="F" fo:font-size="{size}"
+     style:font-name-complex="F" style:font-size-complex="{size}"/>
+  </style:default-style>
+  <style:style style:name="Break" style:family="paragraph"><style:paragraph-properties fo:break-before="page"/></style:style>
+ </office:styles>
+ <office:body><office:text>{body}</office:text></office:body>
+</office:document>
+"""
+
+
+def paragraphs(lines):
+    return "".join(f"<text:p>{escape(line)}</text:p>" for line in lines)
+
+
+def jpeg_frame(data):
+    """Width, height and number of colour components of a JPEG."""
+    i = 2
+    while i < len(data):
+        marker, length = data[i + 1], struct.unpack(">H", data[i + 2:i + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width, components = struct.unpack(">HHB", data[i + 5:i + 10])
+            return width, height, components
+        i += 2 + length
+    raise ValueError("no frame header in JPEG")
+
+
+def scanned_pdf(jpegs, path, dpi):
+    """A PDF of one full-page image per JPEG and no text layer at all."""
+    objects = {1: b"<< /Type /Catalog /Pages 2 0 R >>"}
+    kids = []
+    for n, jpeg in enumerate(jpegs):
+        page, content, image = 3 + 3 * n, 4 + 3 * n, 5 + 3 * n
+        width, height, components = jpeg_frame(jpeg)
+        space = b"/DeviceGray" if components == 1 else b"/DeviceRGB"
+        w, h = width * 72 / dpi, height * 72 / dpi
+        draw = f"q {w:.2f} 0 0 {h:.2f} 0 0 cm /Im Do Q".encode()
+        objects[page] = (f"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 {w:.2f} {h:.2f}] "
+                         f"/Resources << /XObject << /Im {image} 0 R >> >> /Contents {content} 0 R >>").encode()
+        objects[content] = b"<< /Length %d >>\nstream\n" % len(draw) + draw + b"\nendstream"
+        objects[image] = (b"<< /Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace %s "
+                          b"/BitsPerComponent 8 /Filter /DCTDecode /Length %d >>\nstream\n"
+                          % (width, height, space, len(jpeg)) + jpeg + b"\nendstream")
+        kids.append(f"{page} 0 R")
+    objects[2] = f"<< /Type /Pages /Kids [{' '.join(kids)}] /Count {len(kids)} >>".encode()
+    out, offsets = bytearray(b"%PDF-1.4\n"), {}
+    for number in sorted(objects):
+        offsets[number] = len(out)
+        out += b"%d 0 obj\n" % number + objects[number] + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    out += b"".join(b"%010d 00000 n \n" % offsets[n] for n in sorted(objects))
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def blank_png(path, width=400, height=200):
+    import zlib
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"\xff" * width for _ in range(height))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def convert_with_libreoffice(sources, target_format):
+    profile = os.path.join(OUT, "lo-profile")
+    run("soffice", "--headless", f"-env:UserInstallation=file://{profile}", "--convert-to",
+        target_format, "--outdir", OUT, *sources)
+
+
+def write(name, text):
+    path = os.path.join(OUT, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+os.makedirs(OUT, exist_ok=True)
+write("prose.txt", "\n".join(PROSE) + "\n")
+write("legacy-prose.txt", LEGACY_PROSE + "\n")
+
+# A Word document by a real word processor: paragraphs, a line break, a table, a last paragraph.
+word = write("word.fodt", fodt(
+    paragraphs(PROSE[:2])
+    + f"<text:p>{escape(PROSE[2])}<text:line-break/>{escape(PROSE[3])}</text:p>"
+    + "<table:table><table:table-column table:number-columns-repeated=\"2\"/><table:table-row>"
+    + "<table:table-cell><text:p>ਖੱਬਾ ਖ਼ਾਨਾ</text:p></table:table-cell>"
+    + "<table:table-cell><text:p>ਸੱਜਾ ਖ਼ਾਨਾ</text:p></table:table-cell>"
+    + "</table:table-row></table:table>"
+    + "<text:p>ਅੰਤ।</text:p>"))
+convert_with_libreoffice([word], "docx")
+
+unicode_pdf = write("unicode.fodt", fodt(paragraphs(PROSE)))
+anmol = write("legacy-anmollipi.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "AnmolLipi")]), "DejaVu Sans"))
+asees = write("legacy-asees.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "Asees")]), "DejaVu Sans"))
+sources = [unicode_pdf, anmol, asees]
+if BENCH:
+    pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
+    sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))
+convert_with_libreoffice(sources, "pdf")
+
+# Page images of the Unicode PDF at 300 dpi, and a scan of it without a text layer.
+unicode_pdf = os.path.join(OUT, "unicode.pdf")
+run("pdftoppm", "-r", "300", "-png", "-singlefile", unicode_pdf, os.path.join(OUT, "page"))
+run("pdftoppm", "-r", "300", "-jpeg", "-singlefile", unicode_pdf, os.path.join(OUT, "page"))
+shutil.copy(os.path.join(OUT, "page.jpg"), os.path.join(OUT, "page.jpeg"))
+with open(os.path.join(OUT, "page.jpg"), "rb") as f:
+    scan = f.read()
+scanned_pdf([scan], os.path.join(OUT, "scanned.pdf"), 300)
+if BENCH:
+    scanned_pdf([scan] * 30, os.path.join(OUT, "scanned-30-pages.pdf"), 300)
+blank_png(os.path.join(OUT, "blank.png"))
+
+# Files that are not what they claim to be.
+with open(os.path.join(OUT, "damaged.pdf"), "wb") as f:
+    f.write(b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >>\ngarbage without an end\n")
+shutil.copy(os.path.join(OUT, "page.png"), os.path.join(OUT, "image-named.pdf"))
+write("text-named.png", "this is no image\n")
+write("not-a-zip.docx", "this is no zip archive\n")
+with zipfile.ZipFile(os.path.join(OUT, "no-document.docx"), "w") as z:
+    z.writestr("word/styles.xml", "<styles/>")
+with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) as z:
+    with z.open("word/document.xml", "w", force_zip64=True) as part:
+        block = b"\0" * (1 << 20)
+        for _ in range(300):
+            part.write(block)
+with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
+    z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
+write("notes.txt", "plain text\n")
+write("old.doc", "a pre-2007 Word file\n")
+for name in ["page.png", "word.docx"]:
+    base, ext = os.path.splitext(name)
+    shutil.copy(os.path.join(OUT, name), os.path.join(OUT, base + "-upper" + ext.upper()))
