@@ -21,11 +21,18 @@ check-asan: deps
 	@cmake --build --preset asan
 	ctest --preset asan
 
+BENCH_FIXTURES := build/release/bench-fixtures
+
 bench: build
+	python3 scripts/make-intake-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench
 	./build/release/bench/tolmerin_bench --benchmark_counters_tabular=true
+	./build/release/bench/tolmerin_window_bench
+	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_intake_bench
+	/usr/bin/time -f "30 scanned pages: %e s, peak memory %M KB" \
+		./build/release/tools/tolmerin-convert --read $(BENCH_FIXTURES)/scanned-30-pages.pdf >/dev/null
 
 format:
-	find converter text tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find converter text intake main tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -3,6 +3,7 @@
 #include "read_error.h"
 
 #include <QImageReader>
+#include <algorithm>
 
 namespace tolmerin {
 
@@ -20,13 +21,17 @@ QImage to_bilevel(const QImage& image)
     const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     QImage bilevel(gray.size(), QImage::Format_Mono);
     bilevel.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const int width = gray.width();
     for (int y = 0; y < gray.height(); ++y) {
         const uchar* levels = gray.constScanLine(y);
         uchar* bits = bilevel.scanLine(y);
-        std::fill(bits, bits + bilevel.bytesPerLine(), uchar(0));
-        for (int x = 0; x < gray.width(); ++x) {
-            if (levels[x] >= kThreshold)
-                bits[x >> 3] |= uchar(0x80 >> (x & 7));
+        // Eight pixels make one byte, the first in the top bit.
+        for (int x = 0; x < width; x += 8) {
+            uchar byte = 0;
+            const int end = std::min(8, width - x);
+            for (int k = 0; k < end; ++k)
+                byte |= uchar((levels[x + k] >= kThreshold) << (7 - k));
+            bits[x >> 3] = byte;
         }
     }
     return bilevel;

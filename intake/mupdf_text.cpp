@@ -53,6 +53,64 @@ QString page_text(const fz_stext_page* page)
     return texts.join(QLatin1Char('\n'));
 }
 
+// MuPDF reports failures by longjmp, so each call that can fail stands alone in a small function
+// and turns a failure into a ReadError once outside fz_try.
+fz_document* open_document(fz_context* context, const char* file_name, const QString& path)
+{
+    fz_document* document = nullptr;
+    fz_var(document);
+    fz_try(context)
+    {
+        document = fz_open_document(context, file_name);
+    }
+    fz_catch(context)
+    {
+        throw ReadError(
+            "MuPDF cannot open " + path + ": " + QString::fromUtf8(fz_caught_message(context)));
+    }
+    return document;
+}
+
+int count_pages(fz_context* context, fz_document* document, const QString& path)
+{
+    int pages = 0;
+    fz_var(pages);
+    fz_try(context)
+    {
+        pages = fz_count_pages(context, document);
+    }
+    fz_catch(context)
+    {
+        throw ReadError("MuPDF cannot count the pages of " + path + ": "
+            + QString::fromUtf8(fz_caught_message(context)));
+    }
+    return pages;
+}
+
+fz_stext_page* load_text_page(
+    fz_context* context, fz_document* document, int number, const QString& path)
+{
+    fz_stext_page* page = nullptr;
+    fz_var(page);
+    fz_try(context)
+    {
+        page = fz_new_stext_page_from_page_number(context, document, number, nullptr);
+    }
+    fz_catch(context)
+    {
+        throw ReadError(QStringLiteral("MuPDF cannot read page %1 of %2: %3")
+                            .arg(number + 1)
+                            .arg(path, QString::fromUtf8(fz_caught_message(context))));
+    }
+    return page;
+}
+
+struct DocumentCloser
+{
+    fz_context* context;
+    void operator()(fz_document* document) const { fz_drop_document(context, document); }
+};
+
 } // namespace
 
 QStringList mupdf_page_texts(const QString& path)
@@ -67,42 +125,18 @@ QStringList mupdf_page_texts(const QString& path)
         context, [](void*, const char*) {}, nullptr);
     fz_set_error_callback(
         context, [](void*, const char*) {}, nullptr);
-    const QByteArray file_name = QFile::encodeName(path);
-    fz_document* document = nullptr;
-    int pages = 0;
-    fz_var(document);
-    fz_try(context)
-    {
-        fz_register_document_handlers(context);
-        document = fz_open_document(context, file_name.constData());
-        pages = fz_count_pages(context, document);
-    }
-    fz_catch(context)
-    {
-        const QString reason = QString::fromUtf8(fz_caught_message(context));
-        fz_drop_document(context, document);
-        throw ReadError("MuPDF cannot open " + path + ": " + reason);
-    }
+    fz_register_document_handlers(context);
 
+    const std::unique_ptr<fz_document, DocumentCloser> document(
+        open_document(context, QFile::encodeName(path).constData(), path),
+        DocumentCloser {context});
+    const int pages = count_pages(context, document.get(), path);
     QStringList texts;
     for (int i = 0; i < pages; ++i) {
-        fz_stext_page* page = nullptr;
-        fz_var(page);
-        fz_try(context)
-        {
-            page = fz_new_stext_page_from_page_number(context, document, i, nullptr);
-        }
-        fz_catch(context)
-        {
-            const QString reason = QString::fromUtf8(fz_caught_message(context));
-            fz_drop_document(context, document);
-            throw ReadError(
-                QStringLiteral("MuPDF cannot read page %1 of %2: %3").arg(i + 1).arg(path, reason));
-        }
+        fz_stext_page* page = load_text_page(context, document.get(), i, path);
         texts << page_text(page);
         fz_drop_stext_page(context, page);
     }
-    fz_drop_document(context, document);
     return texts;
 }
 

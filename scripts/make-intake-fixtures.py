@@ -13,7 +13,7 @@ import sys
 import zipfile
 from xml.sax.saxutils import escape
 
-CONVERT, OUT = sys.argv[1], sys.argv[2]
+CONVERT, OUT = sys.argv[1], os.path.abspath(sys.argv[2])
 BENCH = "--bench" in sys.argv[3:]
 
 PROSE = [
