@@ -69,6 +69,7 @@ App::App()
     // A missing or unreadable icon leaves the platform's default; nothing to report.
     setWindowIcon(QIcon(QStringLiteral("icon.png")));
     dialogs = std::make_unique<QtDialogs>();
+    replace_worker();
     _throttle = new QTimer(this);
     _throttle->setSingleShot(true);
     build_ui();
@@ -163,6 +164,9 @@ void App::wire_signals()
     on_click_flash(btnVerify, &App::verify_roundtrip);
     on_click_flash(btnDiff, &App::show_diff);
     on_click_flash(btnUpload, &App::upload_file);
+    on_click_flash(btnStart, &App::start_listen);
+    on_click_flash(btnStop, &App::stop_listen);
+    on_click_flash(btnPause, &App::toggle_pause);
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
     connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
         highlight_button(ddFont);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 #include <punjabi_font_converter.h>
+#include <voice_worker.h>
 
 class QComboBox;
 class QLabel;
@@ -37,12 +38,20 @@ public:
     void copy_converted_with_font();
     void export_word();
 
+    void start_listen();
+    void stop_listen();
+    void toggle_pause();
+    void on_stt(const QString& s);
+    void on_error(const QString& m);
+
     void upload_file();
     // The text of a document, in Unicode; throws ReadError.
     QString read_text(const QString& path) const;
 
     // Tests answer the dialogs through their own Dialogs.
     void set_dialogs(std::unique_ptr<Dialogs> replacement);
+    // Tests dictate from recordings: each new worker listens to what this opens.
+    void set_audio_source_factory(AudioSourceFactory factory);
 
 signals:
     // After every run of update_conversion, once the target pane holds the result.
@@ -56,10 +65,14 @@ private:
 
     // The family that names the target font in the clipboard and in Word: the dropdown's.
     QString face() const;
+    // Makes worker a fresh, idle VoiceWorker wired to this window.
+    void replace_worker();
 
     PunjabiFontConverter conv;
+    std::unique_ptr<VoiceWorker> worker;
     QTimer* _throttle = nullptr;
     std::unique_ptr<Dialogs> dialogs;
+    AudioSourceFactory audio_source_factory; // empty: the default microphone
 
     QTextEdit* txtL = nullptr;
     QTextEdit* txtR = nullptr;

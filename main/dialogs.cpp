@@ -22,4 +22,9 @@ void QtDialogs::critical(QWidget* parent, const QString& title, const QString& t
     QMessageBox::critical(parent, title, text);
 }
 
+void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::warning(parent, title, text);
+}
+
 } // namespace tolmerin

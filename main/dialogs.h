@@ -21,6 +21,7 @@ public:
         QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
         = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The dialogs of Qt itself.
@@ -32,6 +33,7 @@ public:
     QString save_file_name(QWidget* parent, const QString& caption, const QString& proposed,
         const QString& filter) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } // namespace tolmerin

@@ -18,8 +18,10 @@ packages=(
     libpoppler-cpp-dev poppler-utils libtesseract-dev libleptonica-dev tesseract-ocr-pan
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
     libjpeg-dev libfreetype-dev zlib1g-dev
-    # tests: a second reader of exported documents, and a word processor that opens them
-    python3 libreoffice-writer-nogui
+    # dictation: audio input, recordings, FLAC, the recognition service over HTTPS
+    portaudio19-dev libsndfile1-dev libflac-dev libcurl4-openssl-dev
+    # tests: speech to dictate, a second reader of exported documents, and a word processor that opens them
+    espeak-ng python3 libreoffice-writer-nogui
     # tests and benchmarks
     libbenchmark-dev
 )

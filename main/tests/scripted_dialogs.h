@@ -13,7 +13,8 @@ public:
     QString open_answer;
     QString save_answer;
     QStringList asked; // "caption|directory or proposed name|filter"
-    QStringList errors; // "title|text"
+    QStringList errors; // "title|text" of critical boxes
+    QStringList warnings; // "title|text" of warning boxes
 
     QString open_file_name(
         QWidget*, const QString& caption, const QString& directory, const QString& filter) override
@@ -30,6 +31,10 @@ public:
     void critical(QWidget*, const QString& title, const QString& text) override
     {
         errors << title + "|" + text;
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override
+    {
+        warnings << title + "|" + text;
     }
 };
 

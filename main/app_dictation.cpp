@@ -1,0 +1,82 @@
+// Dictation: Start, Stop and Pause drive the voice worker; its phrases go in at the cursor.
+#include "app.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <sanitize.h>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr unsigned long kStopWaitMs = 1500;
+const QString kPauseText = QStringLiteral("\u23F8 Pause");
+
+} // namespace
+
+void App::set_audio_source_factory(AudioSourceFactory factory)
+{
+    audio_source_factory = std::move(factory);
+}
+
+void App::replace_worker()
+{
+    worker = audio_source_factory ? std::make_unique<VoiceWorker>(audio_source_factory)
+                                  : std::make_unique<VoiceWorker>();
+    connect(worker.get(), &VoiceWorker::text_recognized, this, &App::on_stt);
+    connect(worker.get(), &VoiceWorker::status_update, this, &App::set_status);
+    connect(worker.get(), &VoiceWorker::error_occurred, this, &App::on_error);
+}
+
+void App::start_listen()
+{
+    if (worker->isRunning())
+        return;
+    replace_worker();
+    worker->start();
+    btnStart->setEnabled(false);
+    btnStop->setEnabled(true);
+    btnPause->setEnabled(true);
+}
+
+void App::stop_listen()
+{
+    if (worker->isRunning()) {
+        worker->stop();
+        // A worker still inside a recognition finishes later, on its own; never by force.
+        worker->wait(kStopWaitMs);
+    }
+    btnStart->setEnabled(true);
+    btnStop->setEnabled(false);
+    btnPause->setEnabled(false);
+    btnPause->setText(kPauseText);
+    set_status(QStringLiteral("\u2705 Voice recognition stopped"));
+}
+
+void App::toggle_pause()
+{
+    if (!worker->isRunning())
+        return;
+    const bool paused = !worker->is_paused();
+    worker->pause(paused);
+    btnPause->setText(paused ? QStringLiteral("\u25B6 Resume") : kPauseText);
+    set_status(
+        paused ? QStringLiteral("\u23F8\uFE0F Paused") : QStringLiteral("\U0001F3A4 Resumed"));
+}
+
+void App::on_stt(const QString& s)
+{
+    txtL->insertPlainText(sanitize_unicode(s) + ' ');
+}
+
+void App::on_error(const QString& m)
+{
+    dialogs->warning(this, QStringLiteral("Error"), m);
+    set_status(QStringLiteral("\u26A0\uFE0F ") + m);
+    btnStart->setEnabled(true);
+    btnStop->setEnabled(false);
+    btnPause->setEnabled(false);
+}
+
+} // namespace tolmerin

@@ -1,0 +1,10 @@
+// The system's default audio input, through PortAudio.
+#pragma once
+
+#include "audio_source.h"
+
+namespace tolmerin {
+
+std::unique_ptr<AudioSource> open_default_microphone();
+
+} // namespace tolmerin

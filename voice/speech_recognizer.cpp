@@ -1,0 +1,140 @@
+#include "speech_recognizer.h"
+
+#include "flac_encoder.h"
+#include "speech_error.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <curl/curl.h>
+#include <memory>
+
+namespace tolmerin {
+
+namespace {
+
+struct CurlDeleter
+{
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct HeaderListDeleter
+{
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+size_t collect(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+int abandon_when_asked(void* give_up, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(give_up)->load() ? 1 : 0;
+}
+
+std::string escaped(CURL* curl, const std::string& text)
+{
+    const std::unique_ptr<char, decltype(&curl_free)> value(
+        curl_easy_escape(curl, text.c_str(), int(text.size())), &curl_free);
+    return value ? value.get() : std::string();
+}
+
+[[noreturn]] void request_failed(const std::string& message)
+{
+    throw SpeechError(SpeechError::Kind::RequestFailed, message);
+}
+
+// The service's own words from an error answer, else its first line.
+std::string service_message(const std::string& body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(body));
+    const QString message = document.object().value("error").toObject().value("message").toString();
+    if (!message.isEmpty())
+        return message.toStdString();
+    return body.substr(0, std::min(body.find('\n'), std::size_t(200)));
+}
+
+} // namespace
+
+SpeechServiceSettings SpeechServiceSettings::from_environment()
+{
+    const QByteArray url = qgetenv("TOLMERIN_SPEECH_URL");
+    return {url.isEmpty() ? kDefaultSpeechUrl : url.toStdString(),
+        qgetenv("TOLMERIN_SPEECH_KEY").toStdString()};
+}
+
+SpeechRecognizer::SpeechRecognizer(SpeechServiceSettings settings, const std::atomic<bool>& give_up)
+    : settings_(std::move(settings))
+    , give_up_(give_up)
+{ }
+
+std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& language)
+{
+    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (initialized != CURLE_OK)
+        request_failed(std::string("cannot start libcurl: ") + curl_easy_strerror(initialized));
+    const std::string flac = encode_flac(clip);
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        request_failed("cannot start an HTTP exchange");
+    std::string url = settings_.url + "?client=chromium&lang=" + escaped(curl.get(), language);
+    if (!settings_.key.empty())
+        url += "&key=" + escaped(curl.get(), settings_.key);
+    const std::unique_ptr<curl_slist, HeaderListDeleter> headers(
+        curl_slist_append(nullptr, "Content-Type: audio/x-flac; rate=16000"));
+    std::string body;
+    char error[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_POST, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, flac.data());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(flac.size()));
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "Tolmerin");
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, abandon_when_asked);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &give_up_);
+
+    const CURLcode result = curl_easy_perform(curl.get());
+    if (result == CURLE_ABORTED_BY_CALLBACK)
+        throw SpeechError(SpeechError::Kind::Abandoned, "dictation was abandoned");
+    if (result != CURLE_OK)
+        request_failed("recognition request failed: "
+            + std::string(*error ? error : curl_easy_strerror(result)));
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status != 200)
+        request_failed("recognition request failed: HTTP " + std::to_string(status) + ": "
+            + service_message(body));
+    const std::string transcript = transcript_of(body);
+    if (transcript.empty())
+        throw SpeechError(SpeechError::Kind::Unintelligible, "no words were recognized");
+    return transcript;
+}
+
+std::string transcript_of(const std::string& answer)
+{
+    for (const QByteArray& line : QByteArray::fromStdString(answer).split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()
+            || !document.object().value("result").isArray())
+            request_failed("the recognition service answered something that is not its JSON");
+        const QJsonArray results = document.object().value("result").toArray();
+        if (results.isEmpty())
+            continue;
+        const QJsonArray alternatives = results.first().toObject().value("alternative").toArray();
+        return alternatives.first().toObject().value("transcript").toString().toStdString();
+    }
+    return std::string();
+}
+
+} // namespace tolmerin
