@@ -9,6 +9,7 @@ const char* const kConvertUsage
     = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [FILE...]\n"
       "       tolmerin-convert --detect [FILE]\n"
       "       tolmerin-convert --read [--sanitize] FILE...\n"
+      "       tolmerin-convert --transcribe RECORDING [--to NAME]\n"
       "       tolmerin-convert --list\n"
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
@@ -22,6 +23,8 @@ const char* const kConvertUsage
       "  --face FAMILY the document's font (default: the target's usual family)\n"
       "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
       "  --read        print the Unicode text of each Word, PDF or image file, a line each\n"
+      "  --transcribe  print each Punjabi phrase spoken in a WAV or FLAC recording, a line each\n"
+      "                (the speech service: TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY)\n"
       "  --list        print the registered encoding names, one a line\n"
       "  --help        print this text\n";
 
@@ -71,6 +74,12 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
                 return UsageError {
                     arg + (arg == "--docx" ? " needs a file name" : " needs a family name")};
             (arg == "--docx" ? options.docx : options.face) = args[++i];
+        } else if (arg == "--transcribe") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return UsageError {"--transcribe needs a recording"};
+            if (!set_mode(ConvertOptions::Mode::Transcribe))
+                return UsageError {"--transcribe goes without --detect, --read, --list and --help"};
+            options.recording = args[++i];
         } else if (arg == "--sanitize") {
             options.sanitize = true;
         } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"
@@ -99,6 +108,15 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             return *error;
         if (!options.face.empty() && options.docx.empty())
             return UsageError {"--face belongs to --docx"};
+        break;
+    case ConvertOptions::Mode::Transcribe:
+        if (options.to.empty())
+            options.to = "AnmolUni";
+        if (auto error = check_encoding("to", options.to))
+            return *error;
+        if (!options.from.empty() || !options.docx.empty() || !options.face.empty()
+            || !options.files.empty())
+            return UsageError {"--transcribe takes --to only"};
         break;
     case ConvertOptions::Mode::Read:
         if (options.files.empty())

@@ -15,6 +15,7 @@ struct ConvertOptions
         Convert,
         Detect,
         Read,
+        Transcribe,
         List,
         Help,
     };
@@ -24,6 +25,7 @@ struct ConvertOptions
     bool sanitize = false;
     std::string docx; // write a Word document there instead of standard output
     std::string face; // the document's font; empty: the target's usual family
+    std::string recording; // for Transcribe
     std::vector<std::string> files; // none: standard input
 };
 

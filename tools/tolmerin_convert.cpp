@@ -13,6 +13,7 @@
 #include <registry.h>
 #include <sanitize.h>
 #include <script_detection.h>
+#include <transcription.h>
 
 using namespace tolmerin;
 
@@ -100,6 +101,26 @@ int read_documents(const ConvertOptions& options)
     return status;
 }
 
+// Prints each phrase of the recording, cleaned and converted into the target.
+int transcribe(const ConvertOptions& options)
+{
+    std::vector<std::string> phrases;
+    try {
+        phrases = transcribe_recording(options.recording);
+    } catch (const TranscriptionError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return kOutputFailed;
+    }
+    std::u32string lines;
+    for (const std::string& phrase : phrases) {
+        const QString cleaned = sanitize_unicode(QString::fromStdString(phrase));
+        lines += PunjabiFontConverter().convert_font(
+            cleaned.toStdU32String(), "AnmolUni", options.to);
+        lines += U'\n';
+    }
+    return write_output(encode_utf8(lines));
+}
+
 std::string registered_names()
 {
     std::string names;
@@ -126,6 +147,8 @@ int main(int argc, char** argv)
         return write_output(registered_names());
     case ConvertOptions::Mode::Read:
         return read_documents(options);
+    case ConvertOptions::Mode::Transcribe:
+        return transcribe(options);
     case ConvertOptions::Mode::Detect:
     case ConvertOptions::Mode::Convert:
         break;

@@ -1,4 +1,6 @@
 // tolmerin-convert as a user runs it: the built program, real files and pipes.
+#include "speech_stand_in.h"
+
 #include <QtTest>
 
 namespace {
@@ -16,7 +18,8 @@ Run run_convert(const QStringList& args, const QByteArray& input = {})
     process.start(qEnvironmentVariable("TOLMERIN_CONVERT"), args);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(10000))
+    // The event loop runs meanwhile, for the speech stand-in that answers on this thread.
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 30000))
         qFatal("tolmerin-convert did not finish");
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -142,6 +145,46 @@ private slots:
         QCOMPARE(run.out, line + line);
         QCOMPARE(QString::fromUtf8(run.err),
             "tolmerin-convert: " + fixtures + "/notes.txt: Unsupported file type\n");
+    }
+
+    void transcribes_a_recording_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unicode") << QStringList {}
+                                 << QStringLiteral(
+                                        "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A15 \u0A16\n");
+        QTest::newRow("AnmolLipi") << QStringList {"--to", "AnmolLipi"} << "ikqwb\nk K\n";
+    }
+    void transcribes_a_recording()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, expected);
+        SpeechStandIn service;
+        service.answers
+            = {{200, SpeechStandIn::result(QStringLiteral(" \u0A15\u0A3F\u0A24\u0A3E\u0A2C "))},
+                {200, SpeechStandIn::result(QStringLiteral("\u0A15\u00A0 \u0A16"))}};
+        qputenv("TOLMERIN_SPEECH_URL", service.url().toUtf8());
+        const Run run
+            = run_convert(QStringList {"--transcribe",
+                              qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/two-phrases.wav"}
+                + options);
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out), expected);
+        QCOMPARE(service.requests.size(), 2);
+    }
+
+    void a_failed_transcription_says_why()
+    {
+        SpeechStandIn service;
+        service.answers = {{500, R"({"error":{"message":"Backend Error"}})"}};
+        qputenv("TOLMERIN_SPEECH_URL", service.url().toUtf8());
+        const Run run = run_convert(
+            {"--transcribe", qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/one-phrase.wav"});
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(run.err),
+            QStringLiteral("API Error: recognition request failed: HTTP 500: Backend Error\n"));
     }
 
     void bad_use_is_explained_data()
