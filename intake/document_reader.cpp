@@ -12,6 +12,7 @@
 #include <punjabi_font_converter.h>
 #include <resources.h>
 #include <script_detection.h>
+#include <vector>
 
 namespace tolmerin {
 
@@ -51,30 +52,42 @@ QString recognize(const QImage& image, int dpi, OcrEngine& engine)
     return engine.recognize(to_bilevel(image), dpi);
 }
 
-QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
+// A text extractor of the PDF chain: its pages' texts are joined with separator.
+struct TextExtractor
 {
+    const char* name;
+    const char* next; // named in the diagnostic when this one fails
+    QStringList (*page_texts)(const QString& path);
+    char separator; // '\0': none
+};
+
+// The extractors this build has, in the order tried; a build may have none.
+// clang-format off
+const std::vector<TextExtractor> kTextExtractors = {
 #ifdef TOLMERIN_WITH_POPPLER_TEXT
-    try {
-        QString text;
-        for (const QString& page : poppler_page_texts(path))
-            text += page;
-        if (has_visible_text(text))
-            return to_unicode(text, converter);
-    } catch (const std::exception& error) {
-        diagnose(QStringLiteral("Poppler text extraction failed (%1); switching to MuPDF")
-                     .arg(QString::fromUtf8(error.what())));
-    }
+    {"Poppler", "MuPDF", &poppler_page_texts, '\0'},
 #endif
 #ifdef TOLMERIN_WITH_MUPDF
-    try {
-        const QString text = mupdf_page_texts(path).join(QLatin1Char('\n'));
-        if (has_visible_text(text))
-            return to_unicode(text, converter);
-    } catch (const std::exception& error) {
-        diagnose(QStringLiteral("MuPDF text extraction failed (%1); switching to OCR")
-                     .arg(QString::fromUtf8(error.what())));
-    }
+    {"MuPDF",   "OCR",   &mupdf_page_texts,   '\n'},
 #endif
+};
+// clang-format on
+
+QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
+{
+    for (const TextExtractor& extractor : kTextExtractors) {
+        try {
+            const QStringList pages = extractor.page_texts(path);
+            const QString text = extractor.separator ? pages.join(QLatin1Char(extractor.separator))
+                                                     : pages.join(QString());
+            if (has_visible_text(text))
+                return to_unicode(text, converter);
+        } catch (const std::exception& error) {
+            diagnose(QStringLiteral("%1 text extraction failed (%2); switching to %3")
+                         .arg(QLatin1String(extractor.name), QString::fromUtf8(error.what()),
+                             QLatin1String(extractor.next)));
+        }
+    }
     if (!page_renderer_available())
         throw ReadError("the page renderer (Poppler's pdftoppm) was not found in " + POPPLER_PATH()
             + " for the OCR fallback");

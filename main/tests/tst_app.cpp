@@ -1,6 +1,6 @@
 // The window: start state, the dropdown, the throttle, the flash and the live conversion.
-#include "app.h"
 #include "target_fonts.h"
+#include "window_probe.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,23 +16,7 @@ using namespace tolmerin;
 
 namespace {
 
-struct Window
-{
-    App app;
-    QTextEdit* source;
-    QTextEdit* target;
-    QComboBox* dropdown;
-    QLabel* status;
-
-    Window()
-        : source(app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>())
-        , target(app.findChild<QSplitter*>()->widget(1)->findChild<QTextEdit*>())
-        , dropdown(app.findChild<QComboBox*>())
-        , status(app.findChild<QLabel*>("status"))
-    { }
-
-    QPushButton* button(const char* name) { return app.findChild<QPushButton*>(name); }
-};
+using Window = WindowProbe;
 
 QString engine(const QString& text, const char* to)
 {

@@ -1,8 +1,7 @@
 // Start, Stop and Pause in the window, with recordings for the microphone and a stand-in of the
 // speech service on 127.0.0.1.
-#include "app.h"
-#include "scripted_dialogs.h"
 #include "speech_stand_in.h"
+#include "window_probe.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,25 +20,16 @@ QString fixture(const QString& name)
     return qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/" + name;
 }
 
-struct Window
+struct Window : WindowProbe
 {
     SpeechStandIn service;
-    App app;
-    QTextEdit* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
-    QLabel* status = app.findChild<QLabel*>("status");
-    ScriptedDialogs* dialogs = nullptr;
 
     explicit Window(const QString& recording)
     {
         qputenv("TOLMERIN_SPEECH_URL", service.url().toUtf8());
         const std::string path = fixture(recording).toStdString();
         app.set_audio_source_factory([path] { return open_recording(path, 4); });
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        app.set_dialogs(std::move(scripted));
     }
-    QPushButton* button(const char* name) { return app.findChild<QPushButton*>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // Start, Stop and Pause enabled, and the Pause button's text.
     QString buttons()
     {

@@ -1,8 +1,7 @@
 // Exported Word documents read by other programs: Python's zipfile and XML parser check the
 // package, LibreOffice opens it and must find the text, the face and the size.
-#include "app.h"
 #include "docx_writer.h"
-#include "scripted_dialogs.h"
+#include "window_probe.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -19,14 +18,13 @@ namespace {
 // Exports text through the window with the dropdown at label.
 void export_through_window(const QString& label, const QString& source, const QString& path)
 {
-    App app;
-    auto dialogs = std::make_unique<ScriptedDialogs>();
-    dialogs->save_answer = path;
-    app.set_dialogs(std::move(dialogs));
-    app.findChild<QComboBox*>()->setCurrentText(label);
-    app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>()->setPlainText(source);
-    app.update_conversion();
-    QTest::mouseClick(app.findChild<QPushButton*>("export"), Qt::LeftButton);
+    WindowProbe window;
+    window.dialogs->save_answer = path;
+    window.dropdown->setCurrentText(label);
+    window.source->setPlainText(source);
+    window.app.update_conversion();
+    window.click("export");
+    QVERIFY2(window.dialogs->errors.isEmpty(), qPrintable(window.dialogs->errors.join('\n')));
 }
 
 QString run(const QString& program, const QStringList& args)

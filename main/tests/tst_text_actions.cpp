@@ -1,7 +1,6 @@
 // Verify, Show Diff, Clear, the two copies and Export to Word, as the window runs them.
-#include "app.h"
 #include "round_trip.h"
-#include "scripted_dialogs.h"
+#include "window_probe.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -18,26 +17,9 @@ using namespace tolmerin;
 
 namespace {
 
-struct Window
+struct Window : WindowProbe
 {
-    App app;
-    QTextEdit* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
-    QTextEdit* target = app.findChild<QSplitter*>()->widget(1)->findChild<QTextEdit*>();
-    QComboBox* dropdown = app.findChild<QComboBox*>();
-    QLabel* status = app.findChild<QLabel*>("status");
-    ScriptedDialogs* dialogs = nullptr;
-
-    explicit Window(const QString& save_answer = QString())
-    {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        scripted->save_answer = save_answer;
-        dialogs = scripted.get();
-        app.set_dialogs(std::move(scripted));
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(app.findChild<QPushButton*>(name), Qt::LeftButton);
-    }
+    explicit Window(const QString& save_answer = QString()) { dialogs->save_answer = save_answer; }
 };
 
 const QString kProse = QStringLiteral(

@@ -1,6 +1,5 @@
 // Upload through the window, with the file dialog answered by the test.
-#include "app.h"
-#include "scripted_dialogs.h"
+#include "window_probe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,21 +16,10 @@ QString fixture(const QString& name)
     return qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES") + "/" + name;
 }
 
-struct Window
+struct Window : WindowProbe
 {
-    App app;
-    QTextEdit* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
-    QLabel* status = app.findChild<QLabel*>("status");
-    ScriptedDialogs* dialogs = nullptr;
-
-    explicit Window(const QString& answer)
-    {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        scripted->open_answer = answer;
-        dialogs = scripted.get();
-        app.set_dialogs(std::move(scripted));
-    }
-    void upload() { QTest::mouseClick(app.findChild<QPushButton*>("upload"), Qt::LeftButton); }
+    explicit Window(const QString& answer) { dialogs->open_answer = answer; }
+    void upload() { click("upload"); }
 };
 
 const QString kTail = QStringLiteral("\u0A05\u0A70\u0A24\u0964");

@@ -1,0 +1,42 @@
+// A window under test: its controls as the tests reach them, and dialogs the tests answer.
+#pragma once
+
+#include "app.h"
+#include "scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace tolmerin {
+
+struct WindowProbe
+{
+    App app;
+    QTextEdit* source = pane(0);
+    QTextEdit* target = pane(1);
+    QComboBox* dropdown = app.findChild<QComboBox*>();
+    QLabel* status = app.findChild<QLabel*>("status");
+    ScriptedDialogs* dialogs = install_dialogs();
+
+    QPushButton* button(const char* name) { return app.findChild<QPushButton*>(name); }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+private:
+    QTextEdit* pane(int side)
+    {
+        return app.findChild<QSplitter*>()->widget(side)->findChild<QTextEdit*>();
+    }
+    ScriptedDialogs* install_dialogs()
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs* installed = scripted.get();
+        app.set_dialogs(std::move(scripted));
+        return installed;
+    }
+};
+
+} // namespace tolmerin
