@@ -33,8 +33,6 @@ public:
     // The match at text[0]; available (at least 1) is the number of characters left.
     Match match(const char32_t* text, std::size_t available) const;
 
-    std::uint8_t roles_of(std::u32string_view piece) const;
-
 private:
     struct Beginning
     {
@@ -45,6 +43,7 @@ private:
     using Page = std::array<Beginning, 256>;
 
     Beginning& beginning_for(char32_t c);
+    std::uint8_t roles_of(std::u32string_view piece) const;
     const Beginning* find_beginning(char32_t c) const
     {
         if (c > 0xFFFF || page_of_[c >> 8] == 0)

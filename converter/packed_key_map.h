@@ -26,8 +26,8 @@ public:
         }
     }
 
-    // Stores value under key unless the key is there already; true when it was stored.
-    bool try_insert(std::uint64_t key, const Value& value) { return insert(key, value, false); }
+    // Stores value under key unless the key is there already.
+    void try_insert(std::uint64_t key, const Value& value) { insert(key, value, false); }
     void insert_or_assign(std::uint64_t key, const Value& value) { insert(key, value, true); }
 
     std::size_t size() const { return size_; }
@@ -60,13 +60,13 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> kShift);
     }
 
-    bool insert(std::uint64_t key, const Value& value, bool replace)
+    void insert(std::uint64_t key, const Value& value, bool replace)
     {
         for (std::size_t i = bucket_of(key);; i = (i + 1) & (kBuckets - 1)) {
             if (keys_[i] == key) {
                 if (replace)
                     values_[i] = value;
-                return replace;
+                return;
             }
             if (keys_[i] == kEmpty) {
                 if (2 * (size_ + 1) > kBuckets)
@@ -74,7 +74,7 @@ private:
                 keys_[i] = key;
                 values_[i] = value;
                 ++size_;
-                return true;
+                return;
             }
         }
     }

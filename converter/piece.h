@@ -16,12 +16,6 @@ public:
     static constexpr std::size_t kCapacity = 4;
 
     constexpr Piece() = default;
-    constexpr explicit Piece(std::u32string_view text)
-    {
-        for (char32_t c : text)
-            push_back(c);
-    }
-
     constexpr void push_back(char32_t c)
     {
         if (size_ == kCapacity)
@@ -30,7 +24,6 @@ public:
     }
 
     constexpr std::size_t size() const { return size_; }
-    constexpr const char32_t* data() const { return code_points_.data(); }
     constexpr std::u32string_view view() const { return {code_points_.data(), size_}; }
     constexpr char32_t front() const { return code_points_[0]; }
 

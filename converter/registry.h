@@ -24,6 +24,9 @@ struct RegisteredFont
 
 inline constexpr Slot kVowelSignI = 97;
 
+// The name under which the rest of the program passes Unicode Gurmukhi to the engine.
+inline constexpr std::string_view kUnicodeEncoding = "AnmolUni";
+
 // clang-format off
 inline constexpr RegisteredFont fontConvertorConfigs[] = {
     {"Arial Unicode MS", {{kVowelSignI}, make_codes({unicodeMapping})}},

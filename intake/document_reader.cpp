@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <punjabi_font_converter.h>
+#include <registry.h>
 #include <resources.h>
 #include <script_detection.h>
 #include <vector>
@@ -133,25 +134,18 @@ QString to_unicode(const QString& text, const PunjabiFontConverter& converter)
         return text;
     const std::string_view encoding = detect_legacy_font(text);
     return QString::fromStdU32String(
-        converter.convert_font(text.toStdU32String(), encoding, "AnmolUni"));
+        converter.convert_font(text.toStdU32String(), encoding, kUnicodeEncoding));
 }
 
 QString intake_backends()
 {
-    const auto yes_no = [](bool present) { return present ? "yes" : "no"; };
-#ifdef TOLMERIN_WITH_POPPLER_TEXT
-    constexpr bool poppler_text = true;
-#else
-    constexpr bool poppler_text = false;
-#endif
-#ifdef TOLMERIN_WITH_MUPDF
-    constexpr bool mupdf = true;
-#else
-    constexpr bool mupdf = false;
-#endif
-    return QStringLiteral("Document intake: Poppler text layer %1, MuPDF %2, page renderer %3 (%4)")
-        .arg(
-            yes_no(poppler_text), yes_no(mupdf), yes_no(page_renderer_available()), POPPLER_PATH());
+    QStringList extractors;
+    for (const TextExtractor& extractor : kTextExtractors)
+        extractors << QLatin1String(extractor.name);
+    return QStringLiteral("Document intake: PDF text layers by %1; page renderer %2 (%3)")
+        .arg(extractors.isEmpty() ? QStringLiteral("none") : extractors.join(QStringLiteral(", ")),
+            page_renderer_available() ? QStringLiteral("found") : QStringLiteral("missing"),
+            POPPLER_PATH());
 }
 
 } // namespace tolmerin

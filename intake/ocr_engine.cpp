@@ -2,6 +2,7 @@
 
 #include "read_error.h"
 
+#include <gurmukhi_block.h>
 #include <tesseract/baseapi.h>
 
 namespace tolmerin {
@@ -9,7 +10,7 @@ namespace tolmerin {
 QString ocr_whitelist()
 {
     QString whitelist;
-    for (char32_t c = 0x0A00; c <= 0x0A7F; ++c)
+    for (char32_t c = kGurmukhiFirst; c <= kGurmukhiLast; ++c)
         whitelist += QChar(char16_t(c));
     // The space and the dandas: without them the recogniser runs every line into one word.
     whitelist += QStringLiteral("0123456789-:/.,()& \u0964\u0965");

@@ -138,35 +138,34 @@ void App::build_ui()
     status->setObjectName(QStringLiteral("status"));
     root->addWidget(status);
 
-    connect(copy_source, &QPushButton::clicked, this, [this, copy_source] {
-        highlight_button(copy_source, QStringLiteral("#a29bfe"));
-        QGuiApplication::clipboard()->setText(txtL->toPlainText());
-    });
-    connect(clear, &QPushButton::clicked, this, [this, clear] {
-        highlight_button(clear, QStringLiteral("#fab1a0"));
-        clear_all();
-    });
+    on_click_flash(
+        copy_source, [this] { QGuiApplication::clipboard()->setText(txtL->toPlainText()); },
+        QStringLiteral("#a29bfe"));
+    on_click_flash(
+        clear, [this] { clear_all(); }, QStringLiteral("#fab1a0"));
+    // Copy Converted flashes its button itself, as its first step.
     connect(copy_converted, &QPushButton::clicked, this, &App::copy_converted_with_font);
-    on_click_flash(export_to_word, &App::export_word);
+    on_click_flash(export_to_word, [this] { export_word(); });
 }
 
-template <class Action> void App::on_click_flash(QPushButton* button, Action action)
+template <class Action>
+void App::on_click_flash(QPushButton* button, Action action, const QString& color)
 {
-    connect(button, &QPushButton::clicked, this, [this, button, action] {
-        highlight_button(button);
-        (this->*action)();
+    connect(button, &QPushButton::clicked, this, [this, button, action, color] {
+        highlight_button(button, color);
+        action();
     });
 }
 
 void App::wire_signals()
 {
-    on_click_flash(btnConvert, &App::update_conversion);
-    on_click_flash(btnVerify, &App::verify_roundtrip);
-    on_click_flash(btnDiff, &App::show_diff);
-    on_click_flash(btnUpload, &App::upload_file);
-    on_click_flash(btnStart, &App::start_listen);
-    on_click_flash(btnStop, &App::stop_listen);
-    on_click_flash(btnPause, &App::toggle_pause);
+    on_click_flash(btnConvert, [this] { update_conversion(); });
+    on_click_flash(btnVerify, [this] { verify_roundtrip(); });
+    on_click_flash(btnDiff, [this] { show_diff(); });
+    on_click_flash(btnUpload, [this] { upload_file(); });
+    on_click_flash(btnStart, [this] { start_listen(); });
+    on_click_flash(btnStop, [this] { stop_listen(); });
+    on_click_flash(btnPause, [this] { toggle_pause(); });
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
     connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
         highlight_button(ddFont);

@@ -60,8 +60,10 @@ signals:
 private:
     void build_ui();
     void wire_signals();
-    // Makes a click on button flash it first and then run action.
-    template <class Action> void on_click_flash(QPushButton* button, Action action);
+    // Makes a click on button flash it in color first and then run action.
+    template <class Action>
+    void on_click_flash(
+        QPushButton* button, Action action, const QString& color = QStringLiteral("#ffd966"));
 
     // The family that names the target font in the clipboard and in Word: the dropdown's.
     QString face() const;

@@ -27,9 +27,4 @@ void App::update_conversion()
     emit conversion_updated();
 }
 
-QString App::face() const
-{
-    return _first_family(family_for_label(ddFont->currentText()));
-}
-
 } // namespace tolmerin

@@ -27,6 +27,11 @@ QString html_escaped(QString text)
 
 } // namespace
 
+QString App::face() const
+{
+    return _first_family(family_for_label(ddFont->currentText()));
+}
+
 void App::verify_roundtrip()
 {
     const QString source = sanitize_unicode(txtL->toPlainText());

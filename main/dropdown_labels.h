@@ -1,6 +1,9 @@
 // The dropdown's vocabulary: each label's font family and encoding name, in the dropdown's order.
 #pragma once
 
+#include <registry.h>
+#include <string_view>
+
 namespace tolmerin {
 
 struct LabelMapping
@@ -36,7 +39,7 @@ inline constexpr LabelMapping DROPDOWN_TO_CONVERTER[] = {
 };
 // clang-format on
 
-inline constexpr char CONV_SOURCE_UNICODE[] = "AnmolUni";
+inline constexpr std::string_view CONV_SOURCE_UNICODE = kUnicodeEncoding;
 inline constexpr char NO_CONVERSION[] = "Unicode";
 
 } // namespace tolmerin

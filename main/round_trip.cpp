@@ -2,6 +2,7 @@
 
 #include "dropdown_labels.h"
 
+#include <gurmukhi_block.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -14,7 +15,7 @@ QString gurmukhi_block_only(const QString& text)
 {
     QString kept;
     for (const QChar c : text) {
-        if (c.unicode() >= 0x0A00 && c.unicode() <= 0x0A7F)
+        if (in_gurmukhi_block(c.unicode()))
             kept += c;
     }
     return kept;

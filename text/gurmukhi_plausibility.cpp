@@ -1,16 +1,13 @@
 #include "gurmukhi_plausibility.h"
 
+#include "gurmukhi_block.h"
+
 #include <QChar>
 #include <string_view>
 
 namespace tolmerin {
 
 namespace {
-
-bool in_gurmukhi_block(char32_t c)
-{
-    return c >= 0x0A00 && c <= 0x0A7F;
-}
 
 bool is_consonant(char32_t c)
 {

@@ -1,8 +1,10 @@
 #include "script_detection.h"
 
+#include "gurmukhi_block.h"
 #include "gurmukhi_plausibility.h"
 
 #include <punjabi_font_converter.h>
+#include <registry.h>
 
 namespace tolmerin {
 
@@ -15,7 +17,7 @@ bool is_gurmukhi_unicode(const QString& text)
         if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         ++length;
-        if (unit.unicode() >= 0x0A00 && unit.unicode() <= 0x0A7F)
+        if (in_gurmukhi_block(unit.unicode()))
             ++gurmukhi;
     }
     return 10 * gurmukhi > 3 * length;
@@ -26,7 +28,7 @@ std::string_view detect_legacy_font(const QString& text)
     const std::u32string legacy = text.toStdU32String();
     const PunjabiFontConverter converter;
     const auto reading = [&](std::string_view encoding) {
-        return plausibility(converter.convert_font(legacy, encoding, "AnmolUni"));
+        return plausibility(converter.convert_font(legacy, encoding, kUnicodeEncoding));
     };
     return reading("Asees").reads_better_than(reading("AnmolLipi")) ? "Asees" : "AnmolLipi";
 }

@@ -28,18 +28,18 @@ const char* const kConvertUsage
       "  --list        print the registered encoding names, one a line\n"
       "  --help        print this text\n";
 
-namespace {
-
-std::string registered_names()
+std::string registered_names(std::string_view separator)
 {
     std::string names;
     for (const RegisteredFont& font : fontConvertorConfigs) {
         if (!names.empty())
-            names += ", ";
+            names += separator;
         names += font.name;
     }
     return names;
 }
+
+namespace {
 
 std::optional<UsageError> check_encoding(const std::string& role, const std::string& name)
 {
@@ -47,7 +47,7 @@ std::optional<UsageError> check_encoding(const std::string& role, const std::str
         return UsageError {"missing --" + role + " NAME"};
     if (find_font_config(name) == nullptr)
         return UsageError {"unknown encoding \"" + name + "\" for --" + role
-            + "; registered names: " + registered_names()};
+            + "; registered names: " + registered_names(", ")};
     return std::nullopt;
 }
 
@@ -111,7 +111,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         break;
     case ConvertOptions::Mode::Transcribe:
         if (options.to.empty())
-            options.to = "AnmolUni";
+            options.to = std::string(kUnicodeEncoding);
         if (auto error = check_encoding("to", options.to))
             return *error;
         if (!options.from.empty() || !options.docx.empty() || !options.face.empty()

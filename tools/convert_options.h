@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,5 +39,8 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(
     const std::vector<std::string>& args);
 
 extern const char* const kConvertUsage;
+
+// The registered encoding names, in the registry's order, with separator between them.
+std::string registered_names(std::string_view separator);
 
 } // namespace tolmerin

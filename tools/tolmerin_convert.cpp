@@ -115,18 +115,10 @@ int transcribe(const ConvertOptions& options)
     for (const std::string& phrase : phrases) {
         const QString cleaned = sanitize_unicode(QString::fromStdString(phrase));
         lines += PunjabiFontConverter().convert_font(
-            cleaned.toStdU32String(), "AnmolUni", options.to);
+            cleaned.toStdU32String(), kUnicodeEncoding, options.to);
         lines += U'\n';
     }
     return write_output(encode_utf8(lines));
-}
-
-std::string registered_names()
-{
-    std::string names;
-    for (const RegisteredFont& font : fontConvertorConfigs)
-        names.append(font.name).append("\n");
-    return names;
 }
 
 } // namespace
@@ -144,7 +136,7 @@ int main(int argc, char** argv)
     case ConvertOptions::Mode::Help:
         return write_output(kConvertUsage);
     case ConvertOptions::Mode::List:
-        return write_output(registered_names());
+        return write_output(registered_names("\n") + "\n");
     case ConvertOptions::Mode::Read:
         return read_documents(options);
     case ConvertOptions::Mode::Transcribe:

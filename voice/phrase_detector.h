@@ -12,6 +12,8 @@ namespace tolmerin {
 
 using Clip = std::vector<std::int16_t>;
 
+inline constexpr double kCalibrationSeconds = 0.8; // of ambient noise, once per dictation
+
 struct DetectorSettings
 {
     double wait_seconds = 3.0; // for speech to begin
@@ -31,8 +33,6 @@ public:
     void calibrate(double seconds);
     // One phrase; throws SpeechError: WaitTimeout, EndOfAudio or Abandoned.
     Clip listen();
-
-    double energy_threshold() const { return threshold_; }
 
 private:
     // The next frame and its root-mean-square energy; false at the end of the audio.

@@ -12,6 +12,7 @@ namespace tolmerin {
 
 inline constexpr char kDefaultSpeechUrl[] = "https://www.google.com/speech-api/v2/recognize";
 inline constexpr long kRequestTimeoutSeconds = 30;
+inline constexpr char kDictationLanguage[] = "pa-IN";
 
 struct SpeechServiceSettings
 {

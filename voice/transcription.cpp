@@ -11,8 +11,6 @@ namespace tolmerin {
 
 namespace {
 
-constexpr double kCalibrationSeconds = 0.8;
-
 std::string trimmed(const std::string& text)
 {
     return QString::fromStdString(text).trimmed().toStdString();
@@ -35,7 +33,8 @@ std::vector<std::string> transcribe_recording(const std::string& path)
     std::vector<std::string> phrases;
     for (;;) {
         try {
-            const std::string transcript = recognizer.recognize(detector.listen(), "pa-IN");
+            const std::string transcript
+                = recognizer.recognize(detector.listen(), kDictationLanguage);
             phrases.push_back(trimmed(transcript));
         } catch (const SpeechError& error) {
             switch (error.kind()) {

@@ -8,9 +8,7 @@ namespace tolmerin {
 
 namespace {
 
-constexpr double kCalibrationSeconds = 0.8;
 constexpr unsigned long kPausePollMs = 200;
-constexpr char kLanguage[] = "pa-IN";
 
 QString message_of(const std::exception& error)
 {
@@ -76,7 +74,8 @@ void VoiceWorker::listen_until_stopped(AudioSource& source)
             continue;
         }
         try {
-            const std::string transcript = recognizer.recognize(detector.listen(), kLanguage);
+            const std::string transcript
+                = recognizer.recognize(detector.listen(), kDictationLanguage);
             if (!transcript.empty()) {
                 emit text_recognized(QString::fromStdString(transcript).trimmed());
                 emit status_update(QStringLiteral("\u2705 Recognized a phrase"));
