@@ -32,7 +32,7 @@ bench: build
 		./build/release/tools/tolmerin-convert --read $(BENCH_FIXTURES)/scanned-30-pages.pdf >/dev/null
 
 format:
-	find converter text intake main tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find converter text docx resources intake main tools voice bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

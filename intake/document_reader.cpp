@@ -1,6 +1,5 @@
 #include "document_reader.h"
 
-#include "docx_reader.h"
 #include "image_reader.h"
 #include "ocr_engine.h"
 #include "page_renderer.h"
@@ -9,6 +8,7 @@
 
 #include <QFileInfo>
 #include <cstdio>
+#include <docx_reader.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <resources.h>
@@ -105,8 +105,13 @@ QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
 QString read_text(const QString& path, const PunjabiFontConverter& converter)
 {
     const QString extension = extension_of(path);
-    if (extension == QLatin1String(".docx"))
-        return read_docx_paragraphs(path).join(QLatin1Char('\n'));
+    if (extension == QLatin1String(".docx")) {
+        try {
+            return read_docx_paragraphs(path).join(QLatin1Char('\n'));
+        } catch (const DocxError& error) {
+            throw ReadError(error.message());
+        }
+    }
     if (extension == QLatin1String(".pdf"))
         return read_pdf(path, converter);
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")

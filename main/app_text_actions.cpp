@@ -1,6 +1,5 @@
 // The actions on the text of the panes: the round-trip check, Clear, Copy Converted and Export.
 #include "app.h"
-#include "docx_writer.h"
 #include "round_trip.h"
 #include "target_fonts.h"
 
@@ -11,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
+#include <docx_writer.h>
 #include <sanitize.h>
 
 namespace tolmerin {

@@ -1,11 +1,10 @@
 #include "round_trip.h"
 
-#include "dropdown_labels.h"
-
 #include <gurmukhi_block.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
+#include <target_labels.h>
 
 namespace tolmerin {
 

@@ -1,7 +1,5 @@
 #include "target_fonts.h"
 
-#include "resources.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -11,6 +9,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <resources.h>
 
 namespace tolmerin {
 
@@ -37,13 +36,6 @@ constexpr CandidateFiles kCandidateFiles[] = {
     {"Raavi",       {"Raavi.ttf"}},
 };
 // clang-format on
-
-const char* lookup(const LabelMapping (&map)[9], const QString& label, const char* fallback)
-{
-    const auto row = std::find_if(std::begin(map), std::end(map),
-        [&label](const LabelMapping& mapping) { return label == QLatin1String(mapping.label); });
-    return row == std::end(map) ? fallback : row->value;
-}
 
 QStringList candidate_file_names(const QString& family)
 {
@@ -81,19 +73,21 @@ std::optional<QString> find_system_family(const QString& desired)
 QStringList dropdown_labels()
 {
     QStringList labels;
-    for (const LabelMapping& mapping : FONT_FAMILY_MAP)
-        labels << QString::fromLatin1(mapping.label);
+    for (const TargetLabel& row : FONT_FAMILY_MAP)
+        labels << QString::fromUtf8(row.label);
     return labels;
 }
 
 QString family_for_label(const QString& label)
 {
-    return QString::fromLatin1(lookup(FONT_FAMILY_MAP, label, kDefaultFamily));
+    const TargetLabel* row = find_target_label(label.toStdString());
+    return QString::fromUtf8(row != nullptr ? row->family : kDefaultFamily);
 }
 
 QString encoding_for_label(const QString& label)
 {
-    return QString::fromLatin1(lookup(DROPDOWN_TO_CONVERTER, label, NO_CONVERSION));
+    const TargetLabel* row = find_target_label(label.toStdString());
+    return QString::fromUtf8(row != nullptr ? row->encoding : NO_CONVERSION);
 }
 
 QString _first_family(const QStringList& fam)

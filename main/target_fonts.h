@@ -3,10 +3,9 @@
 // found nowhere comes back unchanged with its flag cleared.
 #pragma once
 
-#include "dropdown_labels.h"
-
 #include <QString>
 #include <QStringList>
+#include <target_labels.h>
 
 class QTextEdit;
 

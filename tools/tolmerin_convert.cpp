@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <document_reader.h>
 #include <docx_writer.h>
-#include <dropdown_labels.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
 #include <script_detection.h>
+#include <target_labels.h>
 #include <transcription.h>
 
 using namespace tolmerin;
@@ -46,18 +46,11 @@ std::u32string converted(const ConvertOptions& options, const std::u32string& in
     return PunjabiFontConverter().convert_font(text, options.from, options.to);
 }
 
-// The family the window's dropdown sets for an encoding: "Raavi" for Unicode, else the family
-// of the label that converts into it, else the encoding's own name.
+// The family the window's dropdown sets for an encoding, else the encoding's own name.
 QString usual_face(const std::string& encoding)
 {
-    const FontConfig* config = find_font_config(encoding);
-    if (config != nullptr && !config->moveRightCharacters.empty())
-        return QStringLiteral("Raavi");
-    for (std::size_t i = 0; i < std::size(DROPDOWN_TO_CONVERTER); ++i) {
-        if (encoding == DROPDOWN_TO_CONVERTER[i].value)
-            return QString::fromLatin1(FONT_FAMILY_MAP[i].value);
-    }
-    return QString::fromStdString(encoding);
+    const char* family = family_for_encoding(encoding);
+    return family != nullptr ? QString::fromUtf8(family) : QString::fromStdString(encoding);
 }
 
 int write_document(const ConvertOptions& options, const std::u32string& text)

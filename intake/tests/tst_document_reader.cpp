@@ -1,11 +1,11 @@
 // read_text on real files: Word documents from LibreOffice, PDFs with Unicode, legacy and no text
 // layers, scans and images recognized by Tesseract, and files that are broken or lie.
 #include "document_reader.h"
-#include "docx_reader.h"
 #include "ocr_engine.h"
 #include "read_error.h"
 
 #include <QtTest>
+#include <docx_reader.h>
 #include <punjabi_font_converter.h>
 #include <sanitize.h>
 

@@ -1,6 +1,5 @@
 // Exported Word documents read by other programs: Python's zipfile and XML parser check the
 // package, LibreOffice opens it and must find the text, the face and the size.
-#include "docx_writer.h"
 #include "window_probe.h"
 
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <docx_writer.h>
 
 using namespace tolmerin;
 

@@ -1,8 +1,10 @@
 // Reads the paragraphs of a Word (.docx) document's body, in document order, tables included;
-// headers, footers and notes are not part of the body. Throws ReadError for a file that is no
+// headers, footers and notes are not part of the body. Throws DocxError for a file that is no
 // zip, has no word/document.xml, holds XML that does not parse, or unpacks to more than a
 // generous limit (a zip bomb).
 #pragma once
+
+#include "docx_error.h"
 
 #include <QString>
 #include <QStringList>

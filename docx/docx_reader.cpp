@@ -1,6 +1,6 @@
 #include "docx_reader.h"
 
-#include "read_error.h"
+#include "docx_error.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -32,8 +32,8 @@ std::unique_ptr<zip_t, ZipCloser> open_zip(const QString& path)
         const QString reason = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
         if (error_code == ZIP_ER_NOZIP || error_code == ZIP_ER_INCONS)
-            throw ReadError("not a Word document (the file is no zip archive): " + path);
-        throw ReadError("cannot open " + path + ": " + reason);
+            throw DocxError("not a Word document (the file is no zip archive): " + path);
+        throw DocxError("cannot open " + path + ": " + reason);
     }
     return std::unique_ptr<zip_t, ZipCloser>(archive);
 }
@@ -44,9 +44,9 @@ QByteArray read_document_part(zip_t* archive, const QString& path)
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, kDocumentPart, 0, &stat) != 0)
-        throw ReadError("not a Word document (no word/document.xml inside): " + path);
+        throw DocxError("not a Word document (no word/document.xml inside): " + path);
     const auto too_large = [&path] {
-        return ReadError(
+        return DocxError(
             QStringLiteral("refusing %1: word/document.xml unpacks to more than %2 MiB")
                 .arg(path)
                 .arg(kMaxDocumentXmlBytes >> 20));
@@ -55,7 +55,7 @@ QByteArray read_document_part(zip_t* archive, const QString& path)
         throw too_large();
     const std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, kDocumentPart, 0));
     if (!file)
-        throw ReadError("cannot unpack word/document.xml of " + path + ": "
+        throw DocxError("cannot unpack word/document.xml of " + path + ": "
             + QString::fromUtf8(zip_strerror(archive)));
     QByteArray xml;
     char buffer[1 << 16];
@@ -66,7 +66,7 @@ QByteArray read_document_part(zip_t* archive, const QString& path)
         xml.append(buffer, int(count));
     }
     if (count < 0)
-        throw ReadError("cannot unpack word/document.xml of " + path + ": "
+        throw DocxError("cannot unpack word/document.xml of " + path + ": "
             + QString::fromUtf8(zip_file_strerror(file.get())));
     return xml;
 }
@@ -102,7 +102,7 @@ QStringList paragraphs_of(const QByteArray& xml, const QString& path)
         }
     }
     if (reader.hasError())
-        throw ReadError(QStringLiteral("cannot parse word/document.xml of %1: %2 (line %3)")
+        throw DocxError(QStringLiteral("cannot parse word/document.xml of %1: %2 (line %3)")
                             .arg(path, reader.errorString())
                             .arg(reader.lineNumber()));
     return paragraphs;

@@ -3,17 +3,12 @@
 // characters that XML cannot hold are dropped.
 #pragma once
 
+#include "docx_error.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 namespace tolmerin {
-
-class DocxError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct RunStyle
 {
