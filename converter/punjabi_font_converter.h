@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolmerin {
 
@@ -14,6 +15,11 @@ public:
     // Source before target.
     std::u32string convert_font(
         std::u32string_view text, std::string_view from_font, std::string_view to_font) const;
+
+    // The same, and origins[i] is the position in text of the character whose match gave output
+    // code point i. An unregistered name gives the text with each character its own origin.
+    std::u32string convert_font(std::u32string_view text, std::string_view from_font,
+        std::string_view to_font, std::vector<std::size_t>& origins) const;
 };
 
 // Target before source.

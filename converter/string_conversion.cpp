@@ -2,20 +2,50 @@
 
 #include "matcher.h"
 
+#include <vector>
+
 namespace tolmerin {
 
 namespace {
 
+// Where each output code point came from; a conversion that does not ask keeps nothing.
+struct NoOrigins
+{
+    void reserve(std::size_t) { }
+    void append(std::size_t, std::size_t) { }
+    void insert(std::size_t, std::size_t, std::size_t) { }
+};
+
+struct KeptOrigins
+{
+    std::vector<std::size_t>& origins;
+
+    void reserve(std::size_t size) { origins.reserve(size); }
+    void append(std::size_t count, std::size_t origin)
+    {
+        origins.insert(origins.end(), count, origin);
+    }
+    void insert(std::size_t at, std::size_t count, std::size_t origin)
+    {
+        origins.insert(origins.begin() + std::ptrdiff_t(at), count, origin);
+    }
+};
+
 // The converted text as it grows, piece by piece. It remembers where the last piece that is not a
 // move-across piece begins: that is where a move-left character goes.
-class OutputPieces
+template <class Origins> class OutputPieces
 {
 public:
-    explicit OutputPieces(std::size_t expected_size) { text_.reserve(expected_size); }
+    OutputPieces(std::size_t expected_size, Origins origins)
+        : origins_(origins)
+    {
+        text_.reserve(expected_size);
+        origins_.reserve(expected_size);
+    }
 
     bool empty() const { return text_.empty(); }
 
-    void append(std::u32string_view piece, std::uint8_t roles)
+    void append(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
         if ((roles & kMoveAcross) == 0)
             anchor_ = text_.size();
@@ -23,18 +53,21 @@ public:
             text_.push_back(piece[0]);
         else
             text_.append(piece);
+        origins_.append(piece.size(), origin);
     }
 
     // Puts piece directly before the last piece that is not a move-across piece, or first when
     // every piece is one.
-    void insert_char_on_left(std::u32string_view piece, std::uint8_t roles)
+    void insert_char_on_left(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
         if (anchor_ == kNone) {
             text_.insert(0, piece);
+            origins_.insert(0, piece.size(), origin);
             if ((roles & kMoveAcross) == 0)
                 anchor_ = 0;
         } else {
             text_.insert(anchor_, piece);
+            origins_.insert(anchor_, piece.size(), origin);
             anchor_ += piece.size();
         }
     }
@@ -44,6 +77,7 @@ public:
 private:
     static constexpr std::size_t kNone = std::u32string::npos;
     std::u32string text_;
+    Origins origins_;
     std::size_t anchor_ = kNone;
 };
 
@@ -51,53 +85,70 @@ struct HeldCharacter
 {
     std::u32string_view piece; // empty: nothing is held
     std::uint8_t roles = 0;
+    std::size_t origin = 0;
 
     explicit operator bool() const { return !piece.empty(); }
 };
 
-} // namespace
-
-std::u32string convert_string_using_mapper(
-    const MapperConfig& mapper_config, std::u32string_view string_to_convert)
+template <class Origins>
+std::u32string convert_pieces(
+    const MapperConfig& mapper_config, std::u32string_view string_to_convert, Origins origins)
 {
     const Matcher matcher(mapper_config);
     const std::size_t n = string_to_convert.size();
-    OutputPieces output(n + n / 4 + 8);
+    OutputPieces<Origins> output(n + n / 4 + 8, origins);
 
     // charToAddOnRight: a move-right character waiting for the end of its cluster.
     HeldCharacter charToAddOnRight;
     bool charToMoveRightIndex = false; // the first piece after the held character is placed
     for (std::size_t position = 0; position < n;) {
+        const std::size_t origin = position;
         const Match m = matcher.match(string_to_convert.data() + position, n - position);
         position += m.width;
 
         if (charToAddOnRight) {
             if (!charToMoveRightIndex) {
                 charToMoveRightIndex = true;
-                output.append(m.piece, m.roles);
+                output.append(m.piece, m.roles, origin);
             } else if (m.roles & kMoveAcross) {
-                output.append(m.piece, m.roles);
+                output.append(m.piece, m.roles, origin);
             } else {
-                output.append(charToAddOnRight.piece, charToAddOnRight.roles);
+                output.append(
+                    charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
                 charToMoveRightIndex = false;
                 if (m.roles & kMoveRight) {
-                    charToAddOnRight = HeldCharacter {m.piece, m.roles};
+                    charToAddOnRight = HeldCharacter {m.piece, m.roles, origin};
                 } else {
-                    output.append(m.piece, m.roles);
+                    output.append(m.piece, m.roles, origin);
                     charToAddOnRight = {};
                 }
             }
         } else if (m.roles & kMoveRight) {
-            charToAddOnRight = HeldCharacter {m.piece, m.roles};
+            charToAddOnRight = HeldCharacter {m.piece, m.roles, origin};
         } else if ((m.roles & kMoveLeft) && !output.empty()) {
-            output.insert_char_on_left(m.piece, m.roles);
+            output.insert_char_on_left(m.piece, m.roles, origin);
         } else {
-            output.append(m.piece, m.roles);
+            output.append(m.piece, m.roles, origin);
         }
     }
     if (charToAddOnRight)
-        output.append(charToAddOnRight.piece, charToAddOnRight.roles);
+        output.append(charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
     return output.take();
+}
+
+} // namespace
+
+std::u32string convert_string_using_mapper(
+    const MapperConfig& mapper_config, std::u32string_view string_to_convert)
+{
+    return convert_pieces(mapper_config, string_to_convert, NoOrigins {});
+}
+
+std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
+    std::u32string_view string_to_convert, std::vector<std::size_t>& origins)
+{
+    origins.clear();
+    return convert_pieces(mapper_config, string_to_convert, KeptOrigins {origins});
 }
 
 } // namespace tolmerin

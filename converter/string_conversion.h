@@ -7,10 +7,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolmerin {
 
 std::u32string convert_string_using_mapper(
     const MapperConfig& mapper_config, std::u32string_view string_to_convert);
+
+// The same, and origins[i] is the input position of the match that gave output code point i.
+std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
+    std::u32string_view string_to_convert, std::vector<std::size_t>& origins);
 
 } // namespace tolmerin

@@ -178,6 +178,41 @@ private slots:
         QCOMPARE(converted(text, from, to), expected);
     }
 
+    // Each output code point names the input position of the match that gave it, moved signs
+    // included, so that a caller can give every part of the result back to where it came from.
+    void origins_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QList<int>>("expected");
+        // clang-format off
+        QTest::newRow("sihari-moves-left")  << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C")
+                                            << "AnmolUni"  << "AnmolLipi" << QList<int> {1, 0, 2, 3, 4};
+        QTest::newRow("sihari-moves-right") << "ikqwb"    << "AnmolLipi" << "AnmolUni"  << QList<int> {1, 0, 2, 3, 4};
+        QTest::newRow("across-subjoined")   << QStringLiteral("\u0A2A\u0A4D\u0A30\u0A3F")
+                                            << "AnmolUni"  << "AnmolLipi" << QList<int> {3, 0, 1};
+        QTest::newRow("one-key-two-chars")  << "<>"       << "AnmolLipi" << "AnmolUni"  << QList<int> {0};
+        QTest::newRow("one-char-two-out")   << QStringLiteral("\u00AE")
+                                            << "AnmolLipi" << "AnmolUni"  << QList<int> {0, 0, 0};
+        QTest::newRow("unregistered")       << "ab"       << "AmritLipi" << "AnmolUni"  << QList<int> {0, 1};
+        // clang-format on
+    }
+    void origins()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, expected);
+        std::vector<std::size_t> origins;
+        const std::u32string input = text.toStdU32String();
+        const std::u32string output = PunjabiFontConverter().convert_font(
+            input, from.toStdString(), to.toStdString(), origins);
+        QCOMPARE(output,
+            PunjabiFontConverter().convert_font(input, from.toStdString(), to.toStdString()));
+        QCOMPARE(QList<int>(origins.begin(), origins.end()), expected);
+    }
+
     void empty_text_converts_to_empty_text_for_every_pair()
     {
         for (const RegisteredFont& from : fontConvertorConfigs) {
