@@ -1,0 +1,104 @@
+#include "mixed_text.h"
+
+#include "gurmukhi_block.h"
+
+#include <QChar>
+#include <algorithm>
+#include <registry.h>
+
+namespace tolmerin {
+
+namespace {
+
+enum class Kind
+{
+    Gurmukhi,
+    Kept,
+    Neutral, // takes the kind of its neighbours
+};
+
+constexpr char32_t kDanda = 0x0964;
+constexpr char32_t kDoubleDanda = 0x0965;
+
+// The codes of an encoding, sorted for lookup; none for an unregistered name.
+std::vector<char32_t> codes_of(std::string_view encoding)
+{
+    std::vector<char32_t> codes;
+    if (const FontConfig* config = find_font_config(encoding)) {
+        for (std::size_t slot = 0; slot < config->characterCodes.length; ++slot) {
+            if (config->characterCodes.has_code(slot))
+                codes.push_back(config->characterCodes.code(slot));
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+bool contains(const std::vector<char32_t>& sorted, char32_t c)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), c);
+}
+
+// What the character is in a text converted from Unicode into the target.
+Kind kind_of(char32_t c, const std::vector<char32_t>& unicode_codes,
+    const std::vector<char32_t>& target_codes)
+{
+    if (in_gurmukhi_block(c) || c == kDanda || c == kDoubleDanda)
+        return Kind::Gurmukhi;
+    if (QChar::isSpace(c) || contains(unicode_codes, c)) // the tables convert digits, ":", quotes
+        return Kind::Neutral;
+    if (QChar::isLetterOrNumber(c) || QChar::isMark(c))
+        return Kind::Kept;
+    // Passed through unchanged: harmless only where the target's font draws it as itself.
+    return contains(target_codes, c) ? Kind::Kept : Kind::Neutral;
+}
+
+// A run of neutral characters goes with the Gurmukhi on either side of it; between kept text, or
+// beside kept text at an end, it is kept too. A text of nothing else is Gurmukhi.
+bool neutral_run_is_gurmukhi(const Kind* before, const Kind* after)
+{
+    if (before == nullptr && after == nullptr)
+        return true;
+    return (before != nullptr && *before == Kind::Gurmukhi)
+        || (after != nullptr && *after == Kind::Gurmukhi);
+}
+
+} // namespace
+
+std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::string_view target)
+{
+    const std::vector<char32_t> unicode_codes = codes_of(kUnicodeEncoding);
+    const std::vector<char32_t> target_codes = codes_of(target);
+    std::vector<Kind> kinds(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        kinds[i] = kind_of(text[i], unicode_codes, target_codes);
+        // A combining mark belongs to the letter it sits on.
+        if (i > 0 && kinds[i] == Kind::Kept && QChar::isMark(text[i]))
+            kinds[i] = kinds[i - 1];
+    }
+    for (std::size_t i = 0; i < kinds.size();) {
+        if (kinds[i] != Kind::Neutral) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < kinds.size() && kinds[end] == Kind::Neutral)
+            ++end;
+        const Kind* before = i > 0 ? &kinds[i - 1] : nullptr;
+        const Kind* after = end < kinds.size() ? &kinds[end] : nullptr;
+        const Kind resolved = neutral_run_is_gurmukhi(before, after) ? Kind::Gurmukhi : Kind::Kept;
+        for (; i < end; ++i)
+            kinds[i] = resolved;
+    }
+    std::vector<TextStretch> stretches;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const bool gurmukhi = kinds[i] == Kind::Gurmukhi;
+        if (stretches.empty() || stretches.back().gurmukhi != gurmukhi)
+            stretches.push_back({i, i + 1, gurmukhi});
+        else
+            stretches.back().end = i + 1;
+    }
+    return stretches;
+}
+
+} // namespace tolmerin
