@@ -1,0 +1,113 @@
+#include "font_encodings.h"
+
+#include "target_labels.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <registry.h>
+
+namespace tolmerin {
+
+namespace {
+
+bool is_legacy(const FontConfig& config)
+{
+    return config.moveRightCharacters.empty();
+}
+
+// The registered name equal to name, as a view of the registry's own string.
+std::string_view registered_name(const QString& name)
+{
+    for (const RegisteredFont& font : fontConvertorConfigs) {
+        if (name == QLatin1String(font.name.data(), int(font.name.size())))
+            return font.name;
+    }
+    return {};
+}
+
+// Style words a family name may end in, compared after letter case and separators are gone.
+constexpr const char* kStyleSuffixes[] = {"regular", "normal", "bold", "italic", "oblique"};
+
+} // namespace
+
+FontEncodings::FontEncodings()
+{
+    for (const RegisteredFont& font : fontConvertorConfigs) {
+        if (is_legacy(font.config))
+            encodings_.insert(
+                key_of(QString::fromUtf8(font.name.data(), int(font.name.size()))), font.name);
+    }
+    for (const TargetLabel& row : FONT_FAMILY_MAP) {
+        const std::string_view encoding = registered_name(QString::fromUtf8(row.encoding));
+        if (!encoding.empty() && is_legacy(*find_font_config(encoding)))
+            encodings_.insert(key_of(QString::fromUtf8(row.family)), encoding);
+    }
+}
+
+QString FontEncodings::key_of(const QString& family)
+{
+    static const QRegularExpression subset_prefix(QStringLiteral("^[A-Z]{6}\\+"));
+    static const QRegularExpression separators(QStringLiteral("[\\s_-]+"));
+    QString key = family.trimmed();
+    key.remove(subset_prefix);
+    key = key.toLower().remove(separators);
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const char* suffix : kStyleSuffixes) {
+            const QLatin1String word(suffix);
+            if (key.size() > word.size() && key.endsWith(word)) {
+                key.chop(word.size());
+                stripped = true;
+            }
+        }
+    }
+    return key;
+}
+
+void FontEncodings::add_map(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw FontMapError(
+            QStringLiteral("cannot read the font map %1: %2").arg(path, file.errorString()));
+    QHash<QString, std::string_view> added;
+    int number = 0;
+    while (!file.atEnd()) {
+        ++number;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const int equals = line.indexOf(QLatin1Char('='));
+        const QString family = line.left(equals).trimmed();
+        const QString encoding = line.mid(equals + 1).trimmed();
+        const auto where = [&] { return QStringLiteral("%1 line %2").arg(path).arg(number); };
+        if (equals < 0 || family.isEmpty() || key_of(family).isEmpty())
+            throw FontMapError(where() + QStringLiteral(": expected \"Family = EncodingName\""));
+        const std::string_view name = registered_name(encoding);
+        if (name.empty())
+            throw FontMapError(
+                where() + QStringLiteral(": \"%1\" is no registered encoding").arg(encoding));
+        added.insert(key_of(family), name);
+    }
+    for (auto it = added.cbegin(); it != added.cend(); ++it)
+        encodings_.insert(it.key(), it.value());
+}
+
+void FontEncodings::add_user_map()
+{
+    const QString path = QStandardPaths::locate(
+        QStandardPaths::AppConfigLocation, QString::fromLatin1(kUserFontMapName));
+    if (!path.isEmpty())
+        add_map(path);
+}
+
+std::string_view FontEncodings::legacy_encoding(const QString& family) const
+{
+    const std::string_view encoding = encodings_.value(key_of(family));
+    if (encoding.empty() || !is_legacy(*find_font_config(encoding)))
+        return {};
+    return encoding;
+}
+
+} // namespace tolmerin
