@@ -99,7 +99,25 @@ void write_run_text(QXmlStreamWriter& xml, const std::u32string& text)
     flush();
 }
 
-QByteArray document_part(const QString& text, const RunStyle& style)
+void write_run(QXmlStreamWriter& xml, const DocxRun& run)
+{
+    xml.writeStartElement("w:r");
+    xml.writeStartElement("w:rPr");
+    xml.writeEmptyElement("w:rFonts");
+    // Word takes complex-script text such as Gurmukhi from w:cs and w:szCs.
+    for (const char* attribute : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
+        xml.writeAttribute(attribute, run.style.face);
+    const QString size = QString::number(run.style.half_points);
+    xml.writeEmptyElement("w:sz");
+    xml.writeAttribute("w:val", size);
+    xml.writeEmptyElement("w:szCs");
+    xml.writeAttribute("w:val", size);
+    xml.writeEndElement(); // w:rPr
+    write_run_text(xml, xml_characters(run.text));
+    xml.writeEndElement(); // w:r
+}
+
+QByteArray document_part(const QList<DocxRun>& runs)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -108,20 +126,8 @@ QByteArray document_part(const QString& text, const RunStyle& style)
     xml.writeStartElement(kWordNamespace, "document");
     xml.writeStartElement("w:body");
     xml.writeStartElement("w:p");
-    xml.writeStartElement("w:r");
-    xml.writeStartElement("w:rPr");
-    xml.writeEmptyElement("w:rFonts");
-    // Word takes complex-script text such as Gurmukhi from w:cs and w:szCs.
-    for (const char* attribute : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
-        xml.writeAttribute(attribute, style.face);
-    const QString size = QString::number(style.half_points);
-    xml.writeEmptyElement("w:sz");
-    xml.writeAttribute("w:val", size);
-    xml.writeEmptyElement("w:szCs");
-    xml.writeAttribute("w:val", size);
-    xml.writeEndElement(); // w:rPr
-    write_run_text(xml, xml_characters(text));
-    xml.writeEndElement(); // w:r
+    for (const DocxRun& run : runs)
+        write_run(xml, run);
     xml.writeEndElement(); // w:p
     xml.writeStartElement("w:sectPr");
     xml.writeEmptyElement("w:pgSz");
@@ -160,12 +166,12 @@ QByteArray core_properties_part()
 
 } // namespace
 
-QList<Part> package_parts(const QString& text, const RunStyle& style)
+QList<Part> package_parts(const QList<DocxRun>& runs)
 {
     return {
         {"[Content_Types].xml", kContentTypes},
         {"_rels/.rels", kPackageRelationships},
-        {"word/document.xml", document_part(text, style)},
+        {"word/document.xml", document_part(runs)},
         {"word/styles.xml", kStyles},
         {"word/_rels/document.xml.rels", kDocumentRelationships},
         {"docProps/core.xml", core_properties_part()},

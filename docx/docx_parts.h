@@ -12,6 +12,6 @@ struct Part
 };
 
 // Every part of the package, [Content_Types].xml first.
-QList<Part> package_parts(const QString& text, const RunStyle& style);
+QList<Part> package_parts(const QList<DocxRun>& runs);
 
 } // namespace tolmerin::docx

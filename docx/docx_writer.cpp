@@ -48,7 +48,7 @@ QByteArray contents_of(zip_source_t* source)
 
 } // namespace
 
-QByteArray build_docx(const QString& text, const RunStyle& style)
+QByteArray build_docx(const QList<DocxRun>& runs)
 {
     OwnedZipError owned;
     ZipSource buffer(zip_source_buffer_create(nullptr, 0, 0, &owned.error));
@@ -60,7 +60,7 @@ QByteArray build_docx(const QString& text, const RunStyle& style)
     zip_source_keep(buffer.get()); // zip_close would free it, but its bytes are the result
 
     // The parts stay alive until zip_close, which is when libzip reads them.
-    const QList<docx::Part> parts = docx::package_parts(text, style);
+    const QList<docx::Part> parts = docx::package_parts(runs);
     for (const docx::Part& part : parts) {
         zip_source_t* data
             = zip_source_buffer(archive, part.xml.constData(), zip_uint64_t(part.xml.size()), 0);
@@ -82,9 +82,19 @@ QByteArray build_docx(const QString& text, const RunStyle& style)
     return contents_of(buffer.get());
 }
 
+QByteArray build_docx(const QString& text, const RunStyle& style)
+{
+    return build_docx({DocxRun {text, style}});
+}
+
 void save_docx(const QString& path, const QString& text, const RunStyle& style)
 {
-    const QByteArray package = build_docx(text, style);
+    save_docx(path, {DocxRun {text, style}});
+}
+
+void save_docx(const QString& path, const QList<DocxRun>& runs)
+{
+    const QByteArray package = build_docx(runs);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(package) != package.size() || !file.commit())
         throw DocxError(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());

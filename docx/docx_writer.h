@@ -1,11 +1,12 @@
-// A minimal Word (.docx) writer: a new document of one paragraph with one run holding the whole
-// text, set in one face and size. Line feeds become line breaks inside the run, tabs tabs;
-// characters that XML cannot hold are dropped.
+// A minimal Word (.docx) writer: a new document of one paragraph of runs, each set in its own face
+// and size. Line feeds become line breaks inside a run, tabs tabs; characters that XML cannot hold
+// are dropped.
 #pragma once
 
 #include "docx_error.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace tolmerin {
@@ -16,11 +17,20 @@ struct RunStyle
     int half_points = 26; // 13 points
 };
 
+struct DocxRun
+{
+    QString text;
+    RunStyle style;
+};
+
 // The bytes of the package. Throws DocxError when the zip cannot be built.
+QByteArray build_docx(const QList<DocxRun>& runs);
+// One run holding the whole text.
 QByteArray build_docx(const QString& text, const RunStyle& style);
 
 // Writes the package to path atomically: an existing file of that name is replaced only once the
 // whole document is written. Throws DocxError with the system's reason.
+void save_docx(const QString& path, const QList<DocxRun>& runs);
 void save_docx(const QString& path, const QString& text, const RunStyle& style);
 
 } // namespace tolmerin

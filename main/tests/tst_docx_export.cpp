@@ -121,6 +121,25 @@ private slots:
         QVERIFY2(document.contains("one<text:line-break/>twothree<text:tab/>four"),
             qPrintable(document));
     }
+
+    void each_run_keeps_its_own_face()
+    {
+        const QTemporaryDir work;
+        const QString path = work.filePath("runs.docx");
+        save_docx(path,
+            {DocxRun {"Office", RunStyle {"Arial", 26}},
+                DocxRun {" dÌqr", RunStyle {"AnmolLipi", 26}}});
+        QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
+        const QString document = opened_by_libreoffice(path, work);
+        const QRegularExpression runs(
+            ">Office</text:span><text:span text:style-name=\"(\\w+)\"> dÌqr</text:span>");
+        const QRegularExpressionMatch match = runs.match(document);
+        QVERIFY2(match.hasMatch(), qPrintable(document));
+        const QRegularExpression anmol_style("style:name=\"" + match.captured(1)
+            + "\"[^>]*>\\s*<style:text-properties style:font-name=\"AnmolLipi\"");
+        QVERIFY2(anmol_style.match(document).hasMatch(), qPrintable(document));
+        QVERIFY(document.contains("svg:font-family=\"Arial\""));
+    }
 };
 
 QTEST_MAIN(TestDocxExport)
