@@ -1,5 +1,5 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan bench format clean
+.PHONY: deps build run check check-release check-asan check-long bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,10 @@ check-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	ctest --preset asan
+
+# The long runs: the engine against its reference on many more random texts.
+check-long: build
+	ctest --test-dir build/release -L long --output-on-failure
 
 BENCH_FIXTURES := build/release/bench-fixtures
 

@@ -16,3 +16,13 @@ function(tolmerin_add_test name)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
 endfunction()
+
+# tolmerin_add_long_run(<name> <test executable> <VAR=value...>)
+# Registers a test executable once more under the label `long`, with the environment that makes it
+# run longer. The default check leaves `long` out; `make check-long` runs it.
+function(tolmerin_add_long_run name executable)
+    add_test(NAME ${name} COMMAND ${executable})
+    set_tests_properties(${name} PROPERTIES
+        LABELS long
+        ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;${ARGN}")
+endfunction()
