@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "app_style.h"
+#include "flash.h"
 #include "target_fonts.h"
 
 #include <QClipboard>
@@ -186,10 +187,7 @@ void App::set_dialogs(std::unique_ptr<Dialogs> replacement)
 
 void App::highlight_button(QWidget* button, const QString& color, int restore_ms)
 {
-    const QString remembered = button->styleSheet();
-    button->setStyleSheet(remembered + " background-color: " + color + ";");
-    QTimer::singleShot(
-        restore_ms, button, [button, remembered] { button->setStyleSheet(remembered); });
+    flash_widget(button, color, restore_ms);
 }
 
 } // namespace tolmerin

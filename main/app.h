@@ -26,7 +26,7 @@ public:
     App();
 
     void set_status(const QString& m);
-    // Flashes widget in color for restore_ms, then gives it back its own style sheet.
+    // Flashes widget in color for restore_ms, then gives it back its resting style sheet.
     void highlight_button(
         QWidget* button, const QString& color = QStringLiteral("#ffd966"), int restore_ms = 280);
 

@@ -118,6 +118,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(button->styleSheet(), QString(), 500);
     }
 
+    void overlapping_flashes_restore_the_resting_style_data()
+    {
+        QTest::addColumn<QString>("resting");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no-own-style:clear") << QString() << "clear";
+        QTest::newRow("no-own-style:copyR") << QString() << "copyR";
+        QTest::newRow("own-style:convert") << QStringLiteral("color: #000;") << "convert";
+    }
+    void overlapping_flashes_restore_the_resting_style()
+    {
+        QFETCH(QString, resting);
+        QFETCH(QString, name);
+        Window w;
+        w.button(name.toLatin1())->setStyleSheet(resting);
+        // A double click, then a third click after the second flash has begun.
+        QTest::mouseDClick(w.button(name.toLatin1()), Qt::LeftButton);
+        QTest::qWait(100);
+        w.click(name.toLatin1());
+        QVERIFY(
+            w.button(name.toLatin1())->styleSheet().startsWith(resting + " background-color: "));
+        QTRY_COMPARE_WITH_TIMEOUT(w.button(name.toLatin1())->styleSheet(), resting, 1000);
+        w.click(name.toLatin1());
+        QTRY_COMPARE_WITH_TIMEOUT(w.button(name.toLatin1())->styleSheet(), resting, 1000);
+    }
+
     void dropdown_converts_at_once_and_flashes_itself()
     {
         Window w;
