@@ -1,4 +1,6 @@
-// Throughput of sanitize_unicode over the same text as the converter benchmarks.
+// Throughput of sanitize_unicode over the same prose as the converter benchmarks, and over texts
+// made to defeat normalization: long runs of combining marks that are out of canonical order,
+// and letters that decompose.
 #include "sample_text.h"
 
 #include <benchmark/benchmark.h>
@@ -6,17 +8,44 @@
 
 namespace {
 
-void BM_sanitize_unicode(benchmark::State& state)
+// The text of code_points made by repeating unit.
+QString repeated(std::u16string_view unit, std::int64_t code_points)
 {
-    const QString input
-        = QString::fromStdU32String(sample_punjabi_text(std::size_t(state.range(0))));
+    QString text;
+    text.reserve(int(code_points));
+    while (text.size() < code_points)
+        text.append(
+            QString::fromRawData(reinterpret_cast<const QChar*>(unit.data()), int(unit.size())));
+    text.truncate(int(code_points));
+    return text;
+}
+
+void sanitize_benchmark(benchmark::State& state, const QString& input)
+{
     for (auto _ : state) {
         QString output = tolmerin::sanitize_unicode(input);
         benchmark::DoNotOptimize(output.data_ptr());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * input.size());
 }
+
+void BM_sanitize_unicode(benchmark::State& state)
+{
+    sanitize_benchmark(
+        state, QString::fromStdU32String(sample_punjabi_text(std::size_t(state.range(0)))));
+}
+
+// clang-format off
+void BM_sanitize_nukta_virama(benchmark::State& state) { sanitize_benchmark(state, repeated(u"\u0A3C\u0A4D", state.range(0))); }
+void BM_sanitize_U0958(benchmark::State& state)        { sanitize_benchmark(state, repeated(u"\u0958", state.range(0))); }
+void BM_sanitize_U0F73(benchmark::State& state)        { sanitize_benchmark(state, repeated(u"\u0F73", state.range(0))); }
+void BM_sanitize_acute_below(benchmark::State& state)  { sanitize_benchmark(state, repeated(u"e\u0301\u0316\u0301\u0316", state.range(0))); }
+// clang-format on
 
 } // namespace
 
-BENCHMARK(BM_sanitize_unicode)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sanitize_unicode)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sanitize_nukta_virama)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sanitize_U0958)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sanitize_U0F73)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sanitize_acute_below)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);

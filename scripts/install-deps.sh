@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake ninja-build make pkg-config clang-format
-    # engine, text and tools: QtCore (NFC, UTF-8) and QtTest; the window: QtWidgets
+    # engine, text and tools: QtCore (UTF-8) and QtTest; the window: QtWidgets
     qtbase5-dev
+    # the clean-up's normalization, and the conformance file its test checks it against
+    libicu-dev unicode-data bzip2
     # fonts the window's labels need: Gurmukhi and colour emoji
     fonts-lohit-guru fonts-noto-color-emoji
     # looking at the window headless

@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(tolmerin::sanitize_unicode(text), expected);
     }
 
-    // The nukta letters are decomposed ahead of Qt's normalization; the result must not change.
+    // The nukta letters, which NFC decomposes, come out as Qt's normalization gave them.
     void agrees_with_qt_normalization_on_nukta_letters()
     {
         const QString texts[] = {
