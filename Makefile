@@ -1,5 +1,5 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan check-long bench format clean
+.PHONY: deps build run check check-release check-asan check-qt6 check-long bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -11,7 +11,7 @@ build: deps
 run: build
 	./build/release/main/tolmerin
 
-check: check-release check-asan
+check: check-release check-asan check-qt6
 
 check-release: build
 	ctest --preset release
@@ -24,6 +24,12 @@ check-asan: deps
 # The long runs: the engine against its reference on many more random texts.
 check-long: build
 	ctest --test-dir build/release -L long --output-on-failure
+
+# The same suite against Qt 6, so that neither Qt rots; release only, to keep the time down.
+check-qt6: deps
+	@cmake --preset qt6 >/dev/null
+	@cmake --build --preset qt6
+	ctest --preset qt6
 
 BENCH_FIXTURES := build/release/bench-fixtures
 

@@ -5,7 +5,7 @@
 function(tolmerin_add_test name)
     cmake_parse_arguments(ARG "TIMING" "LABEL" "SOURCES;LIBS;ENVIRONMENT;FIXTURES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt5::Test tolmerin_flags)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt::Test tolmerin_flags)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -80,7 +80,7 @@ QStringList paragraphs_of(const QByteArray& xml, const QString& path)
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         reader.readNext();
-        const QStringRef name = reader.qualifiedName();
+        const auto name = reader.qualifiedName(); // QStringRef in Qt 5, QStringView in Qt 6
         if (reader.isStartElement()) {
             if (name == QLatin1String("w:body"))
                 ++body_depth;

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake ninja-build make pkg-config clang-format
-    # engine, text and tools: QtCore (UTF-8) and QtTest; the window: QtWidgets
-    qtbase5-dev
+    # engine, text and tools: QtCore (UTF-8) and QtTest; the window: QtWidgets.
+    # Qt 5 is the default build, Qt 6 the second one that `make check` runs
+    qtbase5-dev qt6-base-dev
     # the clean-up's normalization, and the conformance file its test checks it against
     libicu-dev unicode-data bzip2
     # fonts the window's labels need: Gurmukhi and colour emoji
