@@ -73,6 +73,8 @@ App::App()
     replace_worker();
     _throttle = new QTimer(this);
     _throttle->setSingleShot(true);
+    // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
+    _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
     wire_signals();
 }
