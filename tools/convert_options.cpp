@@ -10,6 +10,9 @@ const char* const kConvertUsage
       "       tolmerin-convert --detect [FILE]\n"
       "       tolmerin-convert --read [--sanitize] FILE...\n"
       "       tolmerin-convert --transcribe RECORDING [--to NAME]\n"
+      "       tolmerin-convert --document FILE... --to NAME (--output OUT.docx | --output-dir "
+      "DIR)\n"
+      "                        [--face FAMILY] [--font-map FILE]\n"
       "       tolmerin-convert --list\n"
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
@@ -25,6 +28,12 @@ const char* const kConvertUsage
       "  --read        print the Unicode text of each Word, PDF or image file, a line each\n"
       "  --transcribe  print each Punjabi phrase spoken in a WAV or FLAC recording, a line each\n"
       "                (the speech service: TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY)\n"
+      "  --document    convert Word documents run by run by their fonts, formatting kept: runs\n"
+      "                in a legacy font into --to; into a legacy encoding, Unicode Gurmukhi too\n"
+      "                (a folder: its .docx files); a report of each goes to standard error\n"
+      "  --output OUT  the converted document (one FILE)\n"
+      "  --output-dir DIR  where converted documents go, under their own names\n"
+      "  --font-map FILE  more fonts and their encodings, one \"Family = EncodingName\" a line\n"
       "  --list        print the registered encoding names, one a line\n"
       "  --help        print this text\n";
 
@@ -69,17 +78,27 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             if (i + 1 == args.size())
                 return UsageError {arg + " needs an encoding name"};
             (arg == "--from" ? options.from : options.to) = args[++i];
-        } else if (arg == "--docx" || arg == "--face") {
+        } else if (arg == "--docx" || arg == "--face" || arg == "--output" || arg == "--output-dir"
+            || arg == "--font-map") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return UsageError {
-                    arg + (arg == "--docx" ? " needs a file name" : " needs a family name")};
-            (arg == "--docx" ? options.docx : options.face) = args[++i];
+                    arg + (arg == "--face" ? " needs a family name" : " needs a file name")};
+            std::string& value = arg == "--docx" ? options.docx
+                : arg == "--face"                ? options.face
+                : arg == "--output"              ? options.output
+                : arg == "--output-dir"          ? options.output_dir
+                                                 : options.font_map;
+            value = args[++i];
         } else if (arg == "--transcribe") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return UsageError {"--transcribe needs a recording"};
             if (!set_mode(ConvertOptions::Mode::Transcribe))
                 return UsageError {"--transcribe goes without --detect, --read, --list and --help"};
             options.recording = args[++i];
+        } else if (arg == "--document") {
+            if (!set_mode(ConvertOptions::Mode::Document))
+                return UsageError {"--document goes without --detect, --read, --transcribe, --list "
+                                   "and --help"};
         } else if (arg == "--sanitize") {
             options.sanitize = true;
         } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"
@@ -100,7 +119,27 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         }
     }
 
+    const bool document_options = !options.output.empty() || !options.output_dir.empty();
+    if (document_options && options.mode != ConvertOptions::Mode::Document)
+        return UsageError {"--output and --output-dir belong to --document"};
+    if (!options.font_map.empty() && options.mode != ConvertOptions::Mode::Document
+        && options.mode != ConvertOptions::Mode::Read)
+        return UsageError {"--font-map belongs to --document and --read"};
+
     switch (options.mode) {
+    case ConvertOptions::Mode::Document:
+        if (auto error = check_encoding("to", options.to))
+            return *error;
+        if (options.files.empty())
+            return UsageError {"--document needs a Word document"};
+        if (!options.from.empty() || options.sanitize || !options.docx.empty())
+            return UsageError {"--document takes --to, --output or --output-dir, --face and "
+                               "--font-map"};
+        if (options.output.empty() == options.output_dir.empty())
+            return UsageError {"--document needs either --output OUT.docx or --output-dir DIR"};
+        if (!options.output.empty() && options.files.size() > 1)
+            return UsageError {"--output takes one document; use --output-dir for several"};
+        break;
     case ConvertOptions::Mode::Convert:
         if (auto error = check_encoding("from", options.from))
             return *error;
@@ -123,7 +162,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             return UsageError {"--read needs a file"};
         if (!options.from.empty() || !options.to.empty() || !options.docx.empty()
             || !options.face.empty())
-            return UsageError {"--read takes --sanitize only"};
+            return UsageError {"--read takes --sanitize and --font-map only"};
         break;
     case ConvertOptions::Mode::Detect:
         if (options.files.size() > 1)

@@ -17,6 +17,7 @@ struct ConvertOptions
         Detect,
         Read,
         Transcribe,
+        Document,
         List,
         Help,
     };
@@ -27,6 +28,9 @@ struct ConvertOptions
     std::string docx; // write a Word document there instead of standard output
     std::string face; // the document's font; empty: the target's usual family
     std::string recording; // for Transcribe
+    std::string output; // for Document: the one converted document
+    std::string output_dir; // for Document: where the converted documents go, by their names
+    std::string font_map; // more families and their encodings, for Document and Read
     std::vector<std::string> files; // none: standard input
 };
 

@@ -5,9 +5,13 @@
 #include "utf8.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
+#include <document_conversion.h>
 #include <document_reader.h>
 #include <docx_writer.h>
+#include <font_encodings.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -94,6 +98,69 @@ int read_documents(const ConvertOptions& options)
     return status;
 }
 
+// The Word documents named by files, a folder standing for the .docx files in it.
+QStringList documents_of(const std::vector<std::string>& files, bool& has_folder)
+{
+    QStringList documents;
+    for (const std::string& file : files) {
+        const QFileInfo info(QString::fromStdString(file));
+        if (!info.isDir()) {
+            documents << info.filePath();
+            continue;
+        }
+        has_folder = true;
+        const QDir folder(info.filePath());
+        for (const QString& name :
+            folder.entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name))
+            documents << folder.filePath(name);
+    }
+    return documents;
+}
+
+// Converts each Word document by its fonts, reporting on standard error, going on past a failure.
+int convert_documents(const ConvertOptions& options)
+{
+    FontEncodings fonts;
+    try {
+        fonts.add_user_map();
+        if (!options.font_map.empty())
+            fonts.add_map(QString::fromStdString(options.font_map));
+    } catch (const FontMapError& error) {
+        return fail(error.what());
+    }
+    bool has_folder = false;
+    const QStringList documents = documents_of(options.files, has_folder);
+    if (has_folder && !options.output.empty())
+        return fail("a folder of documents needs --output-dir");
+    for (const QString& document : documents) {
+        if (!QFileInfo(document).isFile())
+            return fail("cannot open " + document.toStdString());
+    }
+    if (!options.output_dir.empty() && !QDir().mkpath(QString::fromStdString(options.output_dir)))
+        return fail("cannot make the folder " + options.output_dir);
+    const QString face
+        = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
+    const DocumentTarget target {options.to, face};
+    int status = 0;
+    for (const QString& document : documents) {
+        const QString output = options.output.empty()
+            ? QDir(QString::fromStdString(options.output_dir))
+                  .filePath(QFileInfo(document).fileName())
+            : QString::fromStdString(options.output);
+        const QByteArray name = document.toUtf8();
+        try {
+            const ConversionReport report = convert_document(document, output, target, fonts);
+            for (const QString& line : report.lines())
+                std::fprintf(
+                    stderr, "tolmerin-convert: %s: %s\n", name.constData(), qPrintable(line));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", name.constData(), error.what());
+            status = kOutputFailed;
+        }
+    }
+    return status;
+}
+
 // Prints each phrase of the recording, cleaned and converted into the target.
 int transcribe(const ConvertOptions& options)
 {
@@ -134,6 +201,8 @@ int main(int argc, char** argv)
         return read_documents(options);
     case ConvertOptions::Mode::Transcribe:
         return transcribe(options);
+    case ConvertOptions::Mode::Document:
+        return convert_documents(options);
     case ConvertOptions::Mode::Detect:
     case ConvertOptions::Mode::Convert:
         break;

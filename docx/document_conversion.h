@@ -1,0 +1,40 @@
+// Converts whole Word documents by their fonts, run by run, keeping everything else: runs set in
+// a font that names a legacy encoding are converted from it, the stories of the document (body,
+// tables, text boxes, headers, footers, footnotes, endnotes, comments) all alike; parts, images,
+// relationships and unknown markup are copied through, and runs that are not converted stay byte
+// for byte what they were. Throws DocxError; nothing is written then.
+#pragma once
+
+#include "docx_package.h"
+#include "paragraph_plan.h"
+
+#include <QString>
+#include <font_encodings.h>
+#include <string>
+
+namespace tolmerin {
+
+struct DocumentTarget
+{
+    std::string encoding; // a registered encoding name; Unicode is "AnmolUni"
+    QString face; // the family converted runs are set in
+};
+
+struct ConversionReport
+{
+    ConversionCounts counts;
+    // One line a fact: the runs converted from each font, the fonts that name no encoding, the
+    // runs left alone.
+    QStringList lines() const;
+};
+
+// Converts the package in place.
+ConversionReport convert_package(
+    DocxPackage& package, const DocumentTarget& target, const FontEncodings& fonts);
+
+// Reads source, converts it and writes the result to output atomically. Refuses an output that
+// is the source itself.
+ConversionReport convert_document(const QString& source, const QString& output,
+    const DocumentTarget& target, const FontEncodings& fonts);
+
+} // namespace tolmerin

@@ -1,0 +1,194 @@
+#include "run_writer.h"
+
+#include <optional>
+
+namespace tolmerin {
+
+namespace {
+
+// The children of w:rPr in the order the schema requires them.
+// clang-format off
+constexpr const char* kPropertyOrder[] = {
+    "rStyle", "rFonts", "b", "bCs", "i", "iCs", "caps", "smallCaps", "strike", "dstrike",
+    "outline", "shadow", "emboss", "imprint", "noProof", "snapToGrid", "vanish", "webHidden",
+    "color", "spacing", "w", "kern", "position", "sz", "szCs", "highlight", "u", "effect", "bdr",
+    "shd", "fitText", "vertAlign", "rtl", "cs", "em", "lang", "eastAsianLayout", "specVanish",
+    "oMath", "rPrChange",
+};
+// clang-format on
+
+int order_of(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kPropertyOrder)); ++i) {
+        if (name == QLatin1String(kPropertyOrder[i]))
+            return i;
+    }
+    return int(std::size(kPropertyOrder)); // unknown: after all known ones
+}
+
+bool xml_can_hold(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString escaped(const std::u32string& text)
+{
+    QString xml;
+    for (const char32_t c : text) {
+        if (c == U'&')
+            xml += QLatin1String("&amp;");
+        else if (c == U'<')
+            xml += QLatin1String("&lt;");
+        else if (c == U'>')
+            xml += QLatin1String("&gt;");
+        else if (xml_can_hold(c))
+            xml += QString::fromUcs4(&c, 1);
+    }
+    return xml;
+}
+
+class PropertiesBuilder
+{
+public:
+    PropertiesBuilder(const Story& story, const StoryRun& run)
+        : prefix_(run.prefix.isEmpty() ? QString() : run.prefix + ':')
+    {
+        for (const auto& [name, slice] : run.property_elements)
+            elements_.append({name, story.text_of(slice)});
+    }
+
+    void set(const QString& name, const QString& xml)
+    {
+        elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                            [&name](const Element& element) { return element.name == name; }),
+            elements_.end());
+        const int order = order_of(name);
+        const auto place = std::find_if(elements_.begin(), elements_.end(),
+            [order](const Element& element) { return order_of(element.name) > order; });
+        elements_.insert(place, {name, xml});
+    }
+
+    QString element(const QString& name, const QString& attributes = QString()) const
+    {
+        return '<' + prefix_ + name + attributes + "/>";
+    }
+    QString attribute(const char* name, const QString& value) const
+    {
+        QString quoted = value;
+        quoted.replace('&', QLatin1String("&amp;")).replace('"', QLatin1String("&quot;"));
+        quoted.replace('<', QLatin1String("&lt;"));
+        return ' ' + prefix_ + QLatin1String(name) + "=\"" + quoted + '"';
+    }
+
+    // A toggle set to on, or to off where it would otherwise be on.
+    void set_toggle(const char* name, bool on, std::optional<bool> now)
+    {
+        if (on == now.value_or(false))
+            return;
+        set(QLatin1String(name),
+            on ? element(QLatin1String(name))
+               : element(QLatin1String(name), attribute("val", "0")));
+    }
+
+    QString xml() const
+    {
+        QString xml = '<' + prefix_ + "rPr>";
+        for (const Element& element : elements_)
+            xml += element.xml;
+        return xml + "</" + prefix_ + "rPr>";
+    }
+
+    const QString& prefix() const { return prefix_; }
+
+private:
+    struct Element
+    {
+        QString name;
+        QString xml;
+    };
+    QString prefix_;
+    QList<Element> elements_;
+};
+
+QString converted_properties(const Story& story, const StoryRun& run,
+    const RunProperties& effective, const ConvertedFace& face)
+{
+    PropertiesBuilder builder(story, run);
+    QString fonts;
+    for (const char* attribute : kFontAttributes)
+        fonts += builder.attribute(attribute, face.family);
+    builder.set(QStringLiteral("rFonts"), builder.element(QStringLiteral("rFonts"), fonts));
+    // The converted text is drawn with the properties of its new kind of character.
+    const std::optional<bool> bold = face.unicode ? effective.bold : effective.bold_cs;
+    const std::optional<bool> italic = face.unicode ? effective.italic : effective.italic_cs;
+    const std::optional<int> size = face.unicode ? effective.size : effective.size_cs;
+    if (face.unicode) {
+        builder.set_toggle("bCs", bold.value_or(false), effective.bold_cs);
+        builder.set_toggle("iCs", italic.value_or(false), effective.italic_cs);
+    } else {
+        builder.set_toggle("b", bold.value_or(false), effective.bold);
+        builder.set_toggle("i", italic.value_or(false), effective.italic);
+    }
+    if (size) {
+        for (const char* name : {"sz", "szCs"})
+            builder.set(QLatin1String(name),
+                builder.element(
+                    QLatin1String(name), builder.attribute("val", QString::number(*size))));
+    }
+    return builder.xml();
+}
+
+} // namespace
+
+QString rewritten_run(const Story& story, const StoryRun& run,
+    const std::vector<PlannedPiece>& pieces, const RunProperties& effective,
+    const ConvertedFace& face)
+{
+    const QString start_tag = story.text_of(run.start_tag);
+    const QString own_properties = story.text_of(run.properties);
+    const QString new_properties = converted_properties(story, run, effective, face);
+    const QString prefix = run.prefix.isEmpty() ? QString() : run.prefix + ':';
+    const QString text_element = prefix + (run.deleted ? "delText" : "t");
+    const QString end_tag = "</" + prefix + "r>";
+
+    QString xml;
+    std::optional<bool> open; // whether the run being written holds converted text
+    std::u32string text;
+    const auto flush_text = [&] {
+        if (text.empty())
+            return;
+        xml += '<' + text_element + " xml:space=\"preserve\">" + escaped(text) + "</" + text_element
+            + '>';
+        text.clear();
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const PlannedPiece& piece = pieces[i];
+        bool converted = piece.converted;
+        if (piece.raw_item >= 0) {
+            // Anything that is no text stays with the text before it, or else after it.
+            const auto next = std::find_if(pieces.begin() + std::ptrdiff_t(i), pieces.end(),
+                [](const PlannedPiece& later) { return later.raw_item < 0; });
+            converted = open ? *open : next != pieces.end() && next->converted;
+        }
+        if (open != converted) {
+            flush_text();
+            if (open)
+                xml += end_tag;
+            xml += start_tag + (converted ? new_properties : own_properties);
+            open = converted;
+        }
+        if (piece.raw_item >= 0) {
+            flush_text();
+            xml += story.text_of(run.items[piece.raw_item].raw);
+        } else {
+            text.push_back(piece.c);
+        }
+    }
+    flush_text();
+    if (open)
+        xml += end_tag;
+    return xml;
+}
+
+} // namespace tolmerin

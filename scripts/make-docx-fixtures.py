@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Makes the Word documents that the document-conversion tests convert, into OUT_DIR.
+
+Each is written part by part with zipfile, so that every run, style and font is exactly as the
+test expects. Legacy-encoded text comes from tolmerin-convert. A 200-page document for the
+benchmark with --bench. Usage: make-docx-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
+"""
+import os
+import subprocess
+import sys
+import zipfile
+from xml.sax.saxutils import escape, quoteattr
+
+CONVERT, OUT = sys.argv[1], os.path.abspath(sys.argv[2])
+BENCH = "--bench" in sys.argv[3:]
+
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+PKG_R = "http://schemas.openxmlformats.org/package/2006/relationships"
+WP = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
+PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
+MC = "http://schemas.openxmlformats.org/markup-compatibility/2006"
+W14 = "http://schemas.microsoft.com/office/word/2010/wordml"
+TYPES = "application/vnd.openxmlformats-officedocument.wordprocessingml."
+NAMESPACES = (f'xmlns:w="{W}" xmlns:r="{R}" xmlns:wp="{WP}" xmlns:a="{A}" xmlns:pic="{PIC}" '
+              f'xmlns:mc="{MC}" xmlns:w14="{W14}" mc:Ignorable="w14"')
+
+# The Unicode sentences, and what the tests expect them to come back as.
+PRITHVI = "ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।"
+KISAN = "ਕਿਸਾਨਾਂ ਨੇ ਇਸ ਸਾਲ ਕਣਕ ਦੀ ਚੰਗੀ ਫ਼ਸਲ ਵੱਢੀ।"
+SCHOOL = "ਸਕੂਲ ਦੇ ਬੱਚਿਆਂ ਨੇ ਪ੍ਰਿੰਸੀਪਲ ਨੂੰ ਫੁੱਲ ਭੇਟ ਕੀਤੇ।"
+PAPER = "ਮੇਰੇ ਪਿਤਾ ਜੀ ਹਰ ਰੋਜ਼ ਅਖ਼ਬਾਰ ਪੜ੍ਹਦੇ ਹਨ।"
+# A 1x1 PNG, the image part that must come through unchanged.
+PNG = bytes.fromhex("89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de"
+                    "0000000c4944415408d763f8cfc0f00f0003fe01fee1c2d9e00000000049454e44ae426082")
+
+
+def encode(text, encoding):
+    return subprocess.run([CONVERT, "--from", "AnmolUni", "--to", encoding], input=text.encode(),
+                          check=True, capture_output=True).stdout.decode()
+
+
+def rpr(font=None, bold=False, size=None, theme=None):
+    parts = []
+    if font:
+        parts.append(f'<w:rFonts w:ascii={quoteattr(font)} w:hAnsi={quoteattr(font)}/>')
+    if theme:
+        parts.append(f'<w:rFonts w:asciiTheme="{theme}" w:hAnsiTheme="{theme}"/>')
+    if bold:
+        parts.append("<w:b/>")
+    if size:
+        parts.append(f'<w:sz w:val="{size}"/>')
+    return f"<w:rPr>{''.join(parts)}</w:rPr>" if parts else ""
+
+
+def run(text, **properties):
+    return f'<w:r>{rpr(**properties)}<w:t xml:space="preserve">{escape(text)}</w:t></w:r>'
+
+
+def paragraph(*runs, style=None):
+    ppr = f'<w:pPr><w:pStyle w:val="{style}"/></w:pPr>' if style else ""
+    return f"<w:p>{ppr}{''.join(runs)}</w:p>"
+
+
+def styles(default_font="Times New Roman"):
+    return f"""<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="{W}">
+<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii={quoteattr(default_font)} w:hAnsi={quoteattr(default_font)} w:cs="Lohit Gurmukhi"/><w:sz w:val="24"/><w:szCs w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>
+<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/></w:style>
+<w:style w:type="paragraph" w:styleId="PunjabiBase"><w:name w:val="Punjabi Base"/><w:basedOn w:val="Normal"/><w:rPr><w:rFonts w:ascii="AnmolLipi" w:hAnsi="AnmolLipi"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="PunjabiBody"><w:name w:val="Punjabi Body"/><w:basedOn w:val="PunjabiBase"/><w:rPr><w:b/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="AseesChar"><w:name w:val="Asees Char"/><w:rPr><w:rFonts w:ascii="Asees" w:hAnsi="Asees"/></w:rPr></w:style>
+</w:styles>
+"""
+
+
+THEME = f"""<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<a:theme xmlns:a="{A}" name="Office"><a:themeElements><a:clrScheme name="Office"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2><a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"/></a:accent4><a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6><a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:folHlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme>
+<a:fontScheme name="Office"><a:majorFont><a:latin typeface="Asees"/><a:ea typeface=""/><a:cs typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:cs typeface=""/></a:minorFont></a:fontScheme>
+<a:fmtScheme name="Office"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst><a:lnStyleLst><a:ln><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst><a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:bgFillStyleLst></a:fmtScheme></a:themeElements></a:theme>
+"""
+
+IMAGE_RUN = f"""<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="95250" cy="95250"/><wp:docPr id="1" name="Picture 1"/><a:graphic><a:graphicData uri="{PIC}"><pic:pic><pic:nvPicPr><pic:cNvPr id="1" name="image1.png"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed="rIdImage"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="95250" cy="95250"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>"""
+
+
+def part(root, body):
+    return f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:{root} {NAMESPACES}>{body}</w:{root}>'
+
+
+def package(path, body, extra_parts=(), header=None, footnote=None, style_xml=None):
+    """A package with document body, and a header and a footnote part when given."""
+    overrides = [("/word/document.xml", TYPES + "document.main+xml"),
+                 ("/word/styles.xml", TYPES + "styles+xml"),
+                 ("/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml")]
+    relationships = [("rIdStyles", "styles", "styles.xml"), ("rIdTheme", "theme", "theme/theme1.xml"),
+                     ("rIdImage", "image", "media/image1.png")]
+    section = '<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440" w:header="708" w:footer="708" w:gutter="0"/></w:sectPr>'
+    parts = {}
+    if header is not None:
+        overrides.append(("/word/header1.xml", TYPES + "header+xml"))
+        relationships.append(("rIdHeader", "header", "header1.xml"))
+        parts["word/header1.xml"] = part("hdr", header)
+        section = section.replace("<w:pgSz", '<w:headerReference w:type="default" r:id="rIdHeader"/><w:pgSz')
+    if footnote is not None:
+        overrides.append(("/word/footnotes.xml", TYPES + "footnotes+xml"))
+        relationships.append(("rIdFootnotes", "footnotes", "footnotes.xml"))
+        parts["word/footnotes.xml"] = part("footnotes",
+            '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+            '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
+            f'<w:footnote w:id="1">{footnote}</w:footnote>')
+    types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+             '<Default Extension="xml" ContentType="application/xml"/>'
+             '<Default Extension="png" ContentType="image/png"/>'
+             + "".join(f'<Override PartName="{name}" ContentType="{kind}"/>' for name, kind in overrides)
+             + "</Types>")
+    rels = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+            f'<Relationships xmlns="{PKG_R}">'
+            + "".join(f'<Relationship Id="{rid}" Type="{R}/{kind}" Target="{target}"/>'
+                      for rid, kind, target in relationships)
+            + "</Relationships>")
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("[Content_Types].xml", types)
+        z.writestr("_rels/.rels", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                   f'<Relationships xmlns="{PKG_R}"><Relationship Id="rId1" Type="{R}/officeDocument" Target="word/document.xml"/></Relationships>')
+        z.writestr("word/document.xml", part("document", f"<w:body>{body}{section}</w:body>"))
+        z.writestr("word/_rels/document.xml.rels", rels)
+        z.writestr("word/styles.xml", style_xml or styles())
+        z.writestr("word/theme/theme1.xml", THEME)
+        z.writestr("word/media/image1.png", PNG, compress_type=zipfile.ZIP_STORED)
+        for name, data in parts.items():
+            z.writestr(name, data)
+        for name, data in extra_parts:
+            z.writestr(name, data)
+
+
+def legacy_document():
+    """Every way a run gets a legacy font, beside English runs that must stay as they are."""
+    anmol, asees = encode(PRITHVI, "AnmolLipi"), encode(KISAN, "Asees")
+    body = "".join([
+        paragraph(run("Application for leave", font="Times New Roman", bold=True)),
+        # mixed fonts in one paragraph
+        paragraph(run("Dear Sir, ", font="Arial"), run(anmol, font="AnmolLipi"),
+                  run(" (ref. 12/2024)", font="Calibri")),
+        # the font from the paragraph style's basedOn chain; the run is bold through the style
+        paragraph(run(encode(SCHOOL, "AnmolLipi")), style="PunjabiBody"),
+        # the font from a character style, and from the theme (majorHAnsi is "Asees")
+        paragraph(f'<w:r><w:rPr><w:rStyle w:val="AseesChar"/></w:rPr><w:t xml:space="preserve">{escape(asees)}</w:t></w:r>'),
+        paragraph(run(encode(PAPER, "Asees"), theme="majorHAnsi")),
+        # a word split over two runs of different formatting: the sihari bold, the rest plain
+        paragraph(run("i", font="AnmolLipi", bold=True), run("kqwb", font="AnmolLipi", size=28),
+                  run(" Book", font="Times New Roman")),
+        # a table cell
+        "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"4000\"/><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr>"
+        f"<w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>{paragraph(run('Name', font='Arial'))}</w:tc>"
+        f"<w:tc><w:tcPr><w:tcW w:w=\"4000\" w:type=\"dxa\"/></w:tcPr>{paragraph(run('ikqwb', font='AnmolLipi'))}</w:tc>"
+        "</w:tr></w:tbl>",
+        # an image, and a footnote reference
+        paragraph(IMAGE_RUN, run("iliKAw", font="AnmolLipi"),
+                  '<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="1"/></w:r>'),
+    ])
+    package(os.path.join(OUT, "legacy.docx"), body,
+            header=paragraph(run("fgqEth", font="Asees"), run(" Gazette", font="Arial")),
+            footnote=paragraph(run("fbfynk", font="Asees")))
+
+
+def unicode_document():
+    """Unicode Gurmukhi with English in the same runs, for conversion into a legacy font."""
+    body = "".join([
+        paragraph(run("Office ਦਫ਼ਤਰ", font="Raavi")),
+        paragraph(run("ਕ", font="Raavi", bold=True), run("ਿਤਾਬ ਅਤੇ Book", font="Raavi")),
+        paragraph(run("Only English here.", font="Times New Roman")),
+        paragraph(run(PRITHVI)),
+    ])
+    package(os.path.join(OUT, "unicode.docx"), body,
+            header=paragraph(run("ਪ੍ਰਿਥਵੀ Gazette")))
+
+
+def bench_document(pages=200):
+    """About 500,000 code points in 20,000 runs: legacy prose with English between."""
+    sentences = [encode(s, "AnmolLipi") for s in (PRITHVI, KISAN, SCHOOL, PAPER)]
+    paragraphs = []
+    for page in range(pages):
+        for line in range(25):
+            runs = []
+            for i in range(4):
+                runs.append(run(sentences[(page + line + i) % 4] + " ", font="AnmolLipi", bold=i == 2))
+            runs.append(run(f"ref. {page}-{line} ", font="Times New Roman"))
+            paragraphs.append(paragraph(*runs))
+    package(os.path.join(OUT, "bench-200-pages.docx"), "".join(paragraphs))
+
+
+os.makedirs(OUT, exist_ok=True)
+legacy_document()
+unicode_document()
+if BENCH:
+    bench_document()
