@@ -107,9 +107,13 @@ QString read_text(const QString& path, const PunjabiFontConverter& converter)
     const QString extension = extension_of(path);
     if (extension == QLatin1String(".docx")) {
         try {
-            return read_docx_paragraphs(path).join(QLatin1Char('\n'));
+            FontEncodings fonts;
+            fonts.add_user_map();
+            return read_docx_paragraphs(path, fonts).join(QLatin1Char('\n'));
         } catch (const DocxError& error) {
             throw ReadError(error.message());
+        } catch (const FontMapError& error) {
+            throw ReadError(QString::fromUtf8(error.what()));
         }
     }
     if (extension == QLatin1String(".pdf"))

@@ -8,6 +8,7 @@ benchmark with --bench. Usage: make-docx-fixtures.py TOLMERIN_CONVERT OUT_DIR [-
 import os
 import subprocess
 import sys
+import warnings
 import zipfile
 from xml.sax.saxutils import escape, quoteattr
 
@@ -193,8 +194,36 @@ def bench_document(pages=200):
     package(os.path.join(OUT, "bench-200-pages.docx"), "".join(paragraphs))
 
 
+def mapped_document():
+    """A font no table knows, whose layout is AnmolLipi's: for the user's font map."""
+    package(os.path.join(OUT, "old-press.docx"),
+            paragraph(run(encode(PRITHVI, "AnmolLipi"), font="Punjabi Old Press")))
+
+
+def bad_documents():
+    with open(os.path.join(OUT, "not-a-zip.docx"), "w") as f:
+        f.write("this is no zip archive\n")
+    with zipfile.ZipFile(os.path.join(OUT, "duplicate-part.docx"), "w") as z:
+        z.writestr("word/document.xml", part("document", "<w:body/>"))
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")  # zipfile warns of the duplicate this is about
+            z.writestr("word/document.xml", part("document", "<w:body/>"))
+    with zipfile.ZipFile(os.path.join(OUT, "escaping-name.docx"), "w") as z:
+        z.writestr("word/document.xml", part("document", "<w:body/>"))
+        z.writestr("../evil.xml", "<x/>")
+    with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
+        z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
+    with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) as z:
+        with z.open("word/document.xml", "w", force_zip64=True) as stream:
+            block = b"\0" * (1 << 20)
+            for _ in range(300):
+                stream.write(block)
+
+
 os.makedirs(OUT, exist_ok=True)
 legacy_document()
 unicode_document()
+mapped_document()
+bad_documents()
 if BENCH:
     bench_document()

@@ -1,0 +1,264 @@
+// Whole Word documents converted by their fonts, both ways, checked part by part and by
+// LibreOffice: every story converts, English and images stay byte for byte, bad packages are
+// refused with nothing written.
+#include "document_conversion.h"
+#include "docx_reader.h"
+#include "word_runs.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <punjabi_font_converter.h>
+
+using namespace tolmerin;
+
+namespace {
+
+const QString kPrithvi = QStringLiteral("ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।");
+const QString kKisan = QStringLiteral("ਕਿਸਾਨਾਂ ਨੇ ਇਸ ਸਾਲ ਕਣਕ ਦੀ ਚੰਗੀ ਫ਼ਸਲ ਵੱਢੀ।")
+                           .normalized(QString::NormalizationForm_C);
+const QString kSchool = QStringLiteral("ਸਕੂਲ ਦੇ ਬੱਚਿਆਂ ਨੇ ਪ੍ਰਿੰਸੀਪਲ ਨੂੰ ਫੁੱਲ ਭੇਟ ਕੀਤੇ।");
+const QString kPaper
+    = QStringLiteral("ਮੇਰੇ ਪਿਤਾ ਜੀ ਹਰ ਰੋਜ਼ ਅਖ਼ਬਾਰ ਪੜ੍ਹਦੇ ਹਨ।").normalized(QString::NormalizationForm_C);
+
+// Texts compared in NFC: the engine writes the nukta letters precomposed, the fixtures do not.
+QStringList nfc(QStringList texts)
+{
+    for (QString& text : texts)
+        text = text.normalized(QString::NormalizationForm_C);
+    return texts;
+}
+
+QString fixture(const char* name)
+{
+    return QDir(qEnvironmentVariable("TOLMERIN_DOCX_FIXTURES")).filePath(QLatin1String(name));
+}
+
+QString legacy(const QString& text, const char* encoding)
+{
+    return QString::fromStdU32String(
+        PunjabiFontConverter().convert_font(text.toStdU32String(), "AnmolUni", encoding));
+}
+
+QByteArray part_of(const QString& path, const char* name)
+{
+    const DocxPackage package = DocxPackage::read(path);
+    const PackagePart* part = package.find(QLatin1String(name));
+    return part != nullptr ? part->data : QByteArray();
+}
+
+ConversionReport converted(const char* source, const QString& output, const char* encoding,
+    const char* face, const FontEncodings& fonts = FontEncodings())
+{
+    return convert_document(fixture(source), output, DocumentTarget {encoding, face}, fonts);
+}
+
+QString run_program(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(180000) || process.exitCode() != 0)
+        return "FAILED: " + QString::fromUtf8(process.readAll());
+    return QString::fromUtf8(process.readAll());
+}
+
+} // namespace
+
+class TestDocumentConversion : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir out;
+
+private slots:
+    void legacy_runs_become_unicode_in_every_story()
+    {
+        const QString path = out.filePath("to-unicode.docx");
+        const ConversionReport report = converted("legacy.docx", path, "AnmolUni", "Raavi");
+        const QList<WordRun> runs = word_runs(part_of(path, "word/document.xml"));
+        const QStringList texts = nfc(paragraph_texts(runs));
+        QCOMPARE(texts.value(0), QStringLiteral("Application for leave"));
+        QCOMPARE(texts.value(1), "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
+        QCOMPARE(texts.value(2), kSchool); // the font from the paragraph style's chain
+        QCOMPARE(texts.value(3), kKisan); // from a character style
+        QCOMPARE(texts.value(4), kPaper); // from the theme
+        QCOMPARE(texts.value(5), QStringLiteral("ਕਿਤਾਬ Book")); // one word over two runs
+        QCOMPARE(texts.value(7), QStringLiteral("ਕਿਤਾਬ")); // a table cell
+        QCOMPARE(texts.value(8), QStringLiteral("ਲਿਖਿਆ"));
+        QCOMPARE(paragraph_texts(word_runs(part_of(path, "word/header1.xml"))),
+            QStringList {QStringLiteral("ਪ੍ਰਿਥਵੀ Gazette")});
+        QVERIFY(paragraph_texts(word_runs(part_of(path, "word/footnotes.xml")))
+                    .contains(QStringLiteral("ਲਿਖਿਆ")));
+
+        QCOMPARE(report.counts.converted_runs.value("AnmolLipi"), 6);
+        QCOMPARE(report.counts.converted_runs.value("Asees"), 4);
+        QCOMPARE(report.counts.fonts_without_encoding,
+            (QSet<QString> {"Arial", "Calibri", "Times New Roman"}));
+    }
+
+    void converted_runs_take_the_face_and_their_sizes_and_bold_hold_for_gurmukhi()
+    {
+        const QString path = out.filePath("faces.docx");
+        converted("legacy.docx", path, "AnmolUni", "Raavi");
+        for (const WordRun& run : word_runs(part_of(path, "word/document.xml"))) {
+            if (!run.text.contains(QChar(0x0A4D)) && !run.text.contains(QChar(0x0A3E)))
+                continue;
+            QCOMPARE(run.fonts, (QStringList {"Raavi", "Raavi", "Raavi", "Raavi"}));
+            QCOMPARE(run.size_cs, run.size);
+        }
+        const QList<WordRun> runs = word_runs(part_of(path, "word/document.xml"));
+        const auto styled = std::find_if(
+            runs.begin(), runs.end(), [](const WordRun& run) { return run.text == kSchool; });
+        QVERIFY(styled != runs.end() && styled->bold_cs); // bold through the paragraph style
+        // The bold sihari keeps its cluster bold; the rest keeps its own size.
+        QCOMPARE(runs_with(runs, QStringLiteral("ਕਿ")).value(0).bold_cs, true);
+        QCOMPARE(runs_with(runs, QStringLiteral("ਤਾਬ")).value(0).size, QStringLiteral("28"));
+    }
+
+    void everything_else_comes_through_unchanged()
+    {
+        const QString path = out.filePath("kept.docx");
+        converted("legacy.docx", path, "AnmolUni", "Raavi");
+        for (const char* name : {"word/media/image1.png", "word/styles.xml",
+                 "word/theme/theme1.xml", "[Content_Types].xml", "word/_rels/document.xml.rels"})
+            QVERIFY2(part_of(path, name) == part_of(fixture("legacy.docx"), name), name);
+        const QByteArray document = part_of(path, "word/document.xml");
+        const QByteArray source = part_of(fixture("legacy.docx"), "word/document.xml");
+        // Runs that are not converted are byte for byte what they were, and so is the markup
+        // around them.
+        for (const QByteArray& kept :
+            {QByteArray(R"(<w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial"/></w:rPr>)"
+                        R"(<w:t xml:space="preserve">Dear Sir, </w:t></w:r>)"),
+                QByteArray(R"(<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr>)"
+                           R"(<w:footnoteReference w:id="1"/></w:r>)"),
+                source.left(source.indexOf("<w:body>")), source.mid(source.indexOf("<w:sectPr>"))})
+            QVERIFY2(document.contains(kept), kept.constData());
+    }
+
+    void unicode_becomes_legacy_and_english_stays_english()
+    {
+        const QString path = out.filePath("to-anmollipi.docx");
+        converted("unicode.docx", path, "AnmolLipi", "AnmolLipi");
+        const QList<WordRun> runs = word_runs(part_of(path, "word/document.xml"));
+        QCOMPARE(paragraph_texts(runs),
+            (QStringList {"Office d&qr", "ikqwb Aqy Book", "Only English here.",
+                legacy(kPrithvi, "AnmolLipi")}));
+        for (const WordRun& run : runs) {
+            const bool english
+                = run.text == "Office" || run.text == "Book" || run.text == "Only English here.";
+            QVERIFY2(english != (run.fonts.value(0) == "AnmolLipi"), qPrintable(run.text));
+        }
+        QCOMPARE(paragraph_texts(word_runs(part_of(path, "word/header1.xml"))),
+            QStringList {"ipRQvI Gazette"});
+    }
+
+    void legacy_to_legacy_and_back_again()
+    {
+        const QString asees = out.filePath("to-asees.docx");
+        converted("legacy.docx", asees, "Asees", "Asees");
+        QCOMPARE(paragraph_texts(word_runs(part_of(asees, "word/document.xml"))).value(1),
+            "Dear Sir, " + legacy(kPrithvi, "Asees") + " (ref. 12/2024)");
+        const QString unicode = out.filePath("asees-to-unicode.docx");
+        convert_document(asees, unicode, DocumentTarget {"AnmolUni", "Raavi"}, FontEncodings());
+        QCOMPARE(nfc(paragraph_texts(word_runs(part_of(unicode, "word/document.xml")))).mid(1, 5),
+            (QStringList {"Dear Sir, " + kPrithvi + " (ref. 12/2024)", kSchool, kKisan, kPaper,
+                QStringLiteral("ਕਿਤਾਬ Book")}));
+    }
+
+    void a_font_map_names_a_font_we_never_saw()
+    {
+        const QTemporaryDir dir;
+        QFile map(dir.filePath("fonts.txt"));
+        QVERIFY(map.open(QIODevice::WriteOnly));
+        map.write("Punjabi Old Press = AnmolLipi\n");
+        map.close();
+        FontEncodings fonts;
+        fonts.add_map(map.fileName());
+        const QString path = out.filePath("mapped.docx");
+        const ConversionReport report
+            = converted("old-press.docx", path, "AnmolUni", "Raavi", fonts);
+        QCOMPARE(
+            paragraph_texts(word_runs(part_of(path, "word/document.xml"))), QStringList {kPrithvi});
+        QCOMPARE(report.counts.converted_runs.value("Punjabi Old Press"), 1);
+        const QString unmapped = out.filePath("unmapped.docx");
+        QVERIFY(converted("old-press.docx", unmapped, "AnmolUni", "Raavi")
+                    .counts.fonts_without_encoding.contains("Punjabi Old Press"));
+    }
+
+    void reading_converts_legacy_runs()
+    {
+        const QStringList paragraphs = read_docx_paragraphs(fixture("legacy.docx"));
+        QCOMPARE(paragraphs.value(1), "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
+        QCOMPARE(paragraphs.value(5), QStringLiteral("ਕਿਤਾਬ Book"));
+        QCOMPARE(
+            read_docx_paragraphs(fixture("unicode.docx")).value(0), QStringLiteral("Office ਦਫ਼ਤਰ"));
+    }
+
+    void bad_packages_are_refused_and_nothing_is_written_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no-zip") << "not-a-zip.docx"
+                                << "the file is no zip archive";
+        QTest::newRow("duplicate-part") << "duplicate-part.docx"
+                                        << "not a Word document we can read safely";
+        QTest::newRow("escaping-name") << "escaping-name.docx"
+                                       << "a part named \"../evil.xml\"";
+        QTest::newRow("bad-xml") << "bad-xml.docx"
+                                 << "cannot parse word/document.xml";
+        QTest::newRow("bomb") << "bomb.docx"
+                              << "unpacks to more than 256 MiB";
+    }
+    void bad_packages_are_refused_and_nothing_is_written()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        const QString path = out.filePath("refused-" + source);
+        try {
+            converted(source.toLatin1().constData(), path, "AnmolUni", "Raavi");
+            QFAIL("converted");
+        } catch (const DocxError& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void the_source_is_never_written_over()
+    {
+        const QString copy = out.filePath("own.docx");
+        QVERIFY(QFile::copy(fixture("legacy.docx"), copy));
+        const QByteArray before = part_of(copy, "word/document.xml");
+        QVERIFY_EXCEPTION_THROWN(convert_document(copy, out.filePath("./own.docx"),
+                                     DocumentTarget {"AnmolUni", "Raavi"}, FontEncodings()),
+            DocxError);
+        QCOMPARE(part_of(copy, "word/document.xml"), before);
+    }
+
+    void libreoffice_opens_every_output_and_reads_its_text()
+    {
+        const QString unicode = out.filePath("lo-unicode.docx");
+        const QString anmol = out.filePath("lo-anmollipi.docx");
+        converted("legacy.docx", unicode, "AnmolUni", "Raavi");
+        converted("unicode.docx", anmol, "AnmolLipi", "AnmolLipi");
+        const QTemporaryDir work;
+        const QString log = run_program("soffice",
+            {"--headless", "-env:UserInstallation=file://" + work.filePath("profile"),
+                "--convert-to", "txt:Text (encoded):UTF8", "--outdir", work.path(), unicode,
+                anmol});
+        QVERIFY2(!log.startsWith("FAILED"), qPrintable(log));
+        QFile first(work.filePath("lo-unicode.txt"));
+        QFile second(work.filePath("lo-anmollipi.txt"));
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        const QString unicode_text
+            = QString::fromUtf8(first.readAll()).normalized(QString::NormalizationForm_C);
+        for (const QString& expected : {"Dear Sir, " + kPrithvi, kSchool, kKisan, kPaper})
+            QVERIFY2(unicode_text.contains(expected), qPrintable(unicode_text));
+        const QString anmol_text = QString::fromUtf8(second.readAll());
+        QVERIFY2(anmol_text.contains("Office d&qr") && anmol_text.contains("ikqwb Aqy Book"),
+            qPrintable(anmol_text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentConversion)
+#include "tst_document_conversion.moc"
