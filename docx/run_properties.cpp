@@ -92,7 +92,7 @@ void RunProperties::merge(const RunProperties& later)
 
 void read_run_property(RunProperties& properties, const QXmlStreamReader& reader)
 {
-    const QStringRef name = reader.name();
+    const auto name = reader.name();
     if (name == QLatin1String("rFonts")) {
         for (std::size_t slot = 0; slot < kFontSlots; ++slot) {
             properties.font[slot] = attribute(reader, kFontAttributes[slot]);

@@ -27,7 +27,7 @@ QHash<QString, QString> read_theme_fonts(const QByteArray& xml)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
+            const auto name = reader.name();
             if (name == QLatin1String("majorFont") || name == QLatin1String("minorFont")) {
                 scheme = name.left(5).toString();
                 continue;
@@ -72,7 +72,7 @@ StyleSheet::StyleSheet(const QByteArray& styles_xml, const QByteArray& theme_xml
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
+            const auto name = reader.name();
             if (name == QLatin1String("rPrDefault")) {
                 in_defaults = true;
             } else if (name == QLatin1String("style")) {

@@ -6,7 +6,7 @@
 
 namespace tolmerin {
 
-inline bool is_word_namespace(const QStringRef& uri)
+template <class StringView> inline bool is_word_namespace(const StringView& uri)
 {
     return uri == QLatin1String("http://schemas.openxmlformats.org/wordprocessingml/2006/main")
         || uri == QLatin1String("http://purl.oclc.org/ooxml/wordprocessingml/main");

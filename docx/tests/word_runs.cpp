@@ -24,7 +24,7 @@ QList<WordRun> word_runs(const QByteArray& part)
     QXmlStreamReader reader(part);
     while (!reader.atEnd()) {
         reader.readNext();
-        const QStringRef name = reader.name();
+        const auto name = reader.name();
         if (reader.isStartElement()) {
             if (name == QLatin1String("p")) {
                 open_paragraphs << paragraphs++;
