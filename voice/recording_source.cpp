@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <input_file.h>
+#include <memory>
 #include <sndfile.h>
 #include <thread>
 #include <vector>
@@ -13,38 +15,129 @@ namespace tolmerin {
 
 namespace {
 
-// The file's samples as mono at kSampleRate, by averaging channels and linear interpolation.
+// Limits on what a recording may claim, checked before anything is decoded.
+constexpr int kLowestSampleRate = 8000; // telephone speech, the least that carries words
+constexpr int kHighestSampleRate = 192000; // the highest rate studio recorders write
+constexpr int kMostChannels = 8; // 7.1 surround
+constexpr int kLongestRecordingMinutes = 60; // about 115 MB of 16 kHz samples held at once
+
+constexpr sf_count_t kBlockFrames = 4096; // decoded at a time
+
+[[noreturn]] void cannot_decode(const std::string& path, const std::string& reason)
+{
+    throw SpeechError(SpeechError::Kind::Other,
+        "cannot decode " + quoted_file_name(QString::fromStdString(path)).toStdString() + ": "
+            + reason);
+}
+
+void check_limits(const std::string& path, const SF_INFO& info)
+{
+    if (info.samplerate < kLowestSampleRate || info.samplerate > kHighestSampleRate)
+        cannot_decode(path,
+            "its sample rate of " + std::to_string(info.samplerate) + " Hz is outside "
+                + std::to_string(kLowestSampleRate) + " to " + std::to_string(kHighestSampleRate)
+                + " Hz");
+    if (info.channels < 1 || info.channels > kMostChannels)
+        cannot_decode(path,
+            "it has " + std::to_string(info.channels) + " channels, outside 1 to "
+                + std::to_string(kMostChannels));
+}
+
+void check_length(const std::string& path, sf_count_t frames, int rate)
+{
+    if (frames / rate > sf_count_t(kLongestRecordingMinutes) * 60)
+        cannot_decode(
+            path, "it is longer than " + std::to_string(kLongestRecordingMinutes) + " minutes");
+}
+
+// Mixes the file down to mono and resamples it to kSampleRate by linear interpolation, a block at
+// a time, so that only the result is held whole.
+class Resampler
+{
+public:
+    explicit Resampler(int rate)
+        : step_(double(rate) / kSampleRate)
+    { }
+
+    void add(float mono) { window_.push_back(mono); }
+
+    // Emits every sample whose two neighbours have arrived.
+    void drain(std::vector<std::int16_t>& out)
+    {
+        for (;; ++next_) {
+            const double position = double(next_) * step_;
+            const auto left = std::size_t(position);
+            if (left + 1 >= start_ + window_.size())
+                break;
+            out.push_back(sample(position, left, left + 1));
+        }
+        const auto keep_from
+            = std::min(std::size_t(double(next_) * step_), start_ + window_.size());
+        window_.erase(window_.begin(), window_.begin() + long(keep_from - start_));
+        start_ = keep_from;
+    }
+
+    // At the end: the last samples, whose right neighbour is the last frame.
+    void finish(std::vector<std::int16_t>& out)
+    {
+        const std::size_t frames = start_ + window_.size();
+        const auto count = std::size_t(double(frames) / step_);
+        for (; next_ < count; ++next_) {
+            const double position = double(next_) * step_;
+            const auto left = std::size_t(position);
+            out.push_back(sample(position, left, std::min(left + 1, frames - 1)));
+        }
+    }
+
+private:
+    std::int16_t sample(double position, std::size_t left, std::size_t right) const
+    {
+        const double fraction = position - double(left);
+        const double value
+            = window_[left - start_] * (1 - fraction) + window_[right - start_] * fraction;
+        return std::int16_t(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
+    }
+
+    double step_;
+    std::vector<float> window_; // frames from start_ on
+    std::size_t start_ = 0;
+    std::size_t next_ = 0;
+};
+
 std::vector<std::int16_t> decode(const std::string& path)
 {
+    const QString name = QString::fromStdString(path);
+    if (is_special_file(name))
+        throw SpeechError(SpeechError::Kind::Other,
+            "cannot open " + quoted_file_name(name).toStdString() + ": not a regular file");
     SF_INFO info {};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (file == nullptr)
-        throw SpeechError(
-            SpeechError::Kind::Other, "cannot open " + path + ": " + sf_strerror(nullptr));
-    std::vector<float> interleaved(std::size_t(info.frames) * std::size_t(info.channels));
-    const sf_count_t frames = sf_readf_float(file, interleaved.data(), info.frames);
-    sf_close(file);
-    if (info.channels < 1 || info.samplerate < 1 || frames < 0)
-        throw SpeechError(SpeechError::Kind::Other, "cannot decode " + path);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(path.c_str(), SFM_READ, &info), &sf_close);
+    if (!file)
+        throw SpeechError(SpeechError::Kind::Other,
+            "cannot open " + quoted_file_name(name).toStdString() + ": " + sf_strerror(nullptr));
+    check_limits(path, info);
+    check_length(path, info.frames, info.samplerate);
 
-    std::vector<float> mono(static_cast<std::size_t>(frames));
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        float sum = 0;
-        for (int c = 0; c < info.channels; ++c)
-            sum += interleaved[i * std::size_t(info.channels) + std::size_t(c)];
-        mono[i] = sum / float(info.channels);
+    std::vector<std::int16_t> samples;
+    Resampler resampler(info.samplerate);
+    std::vector<float> block(std::size_t(kBlockFrames) * std::size_t(info.channels));
+    sf_count_t total = 0;
+    for (;;) {
+        const sf_count_t frames = sf_readf_float(file.get(), block.data(), kBlockFrames);
+        if (frames <= 0)
+            break;
+        total += frames;
+        check_length(path, total, info.samplerate);
+        for (std::size_t i = 0; i < std::size_t(frames); ++i) {
+            float sum = 0;
+            for (int c = 0; c < info.channels; ++c)
+                sum += block[i * std::size_t(info.channels) + std::size_t(c)];
+            resampler.add(sum / float(info.channels));
+        }
+        resampler.drain(samples);
     }
-    const double step = double(info.samplerate) / kSampleRate;
-    const auto count = std::size_t(double(mono.size()) / step);
-    std::vector<std::int16_t> samples(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double position = double(i) * step;
-        const auto left = std::size_t(position);
-        const std::size_t right = std::min(left + 1, mono.size() - 1);
-        const double fraction = position - double(left);
-        const double value = mono[left] * (1 - fraction) + mono[right] * fraction;
-        samples[i] = std::int16_t(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
-    }
+    resampler.finish(samples);
     return samples;
 }
 

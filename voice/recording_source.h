@@ -12,7 +12,8 @@ namespace tolmerin {
 
 inline constexpr double kUnpaced = 0;
 
-// Throws SpeechError when the file cannot be opened or decoded.
+// Throws SpeechError when the file cannot be opened or decoded, is no regular file, or claims a
+// sample rate, a channel count or a length beyond the limits.
 std::unique_ptr<AudioSource> open_recording(const std::string& path, double speed);
 
 } // namespace tolmerin

@@ -1,6 +1,7 @@
 #include "speech_recognizer.h"
 
 #include "flac_encoder.h"
+#include "key_redaction.h"
 #include "speech_error.h"
 
 #include <QJsonArray>
@@ -22,9 +23,23 @@ struct HeaderListDeleter
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
+// More than any transcript needs; a service that sends more is cut off there.
+constexpr std::size_t kLargestAnswerBytes = 512 * 1024;
+
+struct Answer
+{
+    std::string body;
+    bool too_large = false;
+};
+
 size_t collect(char* data, size_t size, size_t count, void* out)
 {
-    static_cast<std::string*>(out)->append(data, size * count);
+    auto* answer = static_cast<Answer*>(out);
+    if (answer->body.size() + size * count > kLargestAnswerBytes) {
+        answer->too_large = true;
+        return 0; // ends the transfer
+    }
+    answer->body.append(data, size * count);
     return size * count;
 }
 
@@ -52,7 +67,9 @@ std::string service_message(const std::string& body)
     const QString message = document.object().value("error").toObject().value("message").toString();
     if (!message.isEmpty())
         return message.toStdString();
-    return body.substr(0, std::min(body.find('\n'), std::size_t(200)));
+    return QString::fromStdString(body.substr(0, std::min(body.find('\n'), std::size_t(200))))
+        .trimmed()
+        .toStdString();
 }
 
 } // namespace
@@ -71,6 +88,15 @@ SpeechRecognizer::SpeechRecognizer(SpeechServiceSettings settings, const std::at
 
 std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& language)
 {
+    try {
+        return exchange(clip, language);
+    } catch (const SpeechError& error) {
+        throw SpeechError(error.kind(), without_key(error.what(), settings_.key));
+    }
+}
+
+std::string SpeechRecognizer::exchange(const Clip& clip, const std::string& language)
+{
     static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialized != CURLE_OK)
         request_failed(std::string("cannot start libcurl: ") + curl_easy_strerror(initialized));
@@ -83,7 +109,7 @@ std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& lan
         url += "&key=" + escaped(curl.get(), settings_.key);
     const std::unique_ptr<curl_slist, HeaderListDeleter> headers(
         curl_slist_append(nullptr, "Content-Type: audio/x-flac; rate=16000"));
-    std::string body;
+    Answer answer;
     char error[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
@@ -93,7 +119,7 @@ std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& lan
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "Tolmerin");
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kRequestTimeoutSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
@@ -104,6 +130,9 @@ std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& lan
     const CURLcode result = curl_easy_perform(curl.get());
     if (result == CURLE_ABORTED_BY_CALLBACK)
         throw SpeechError(SpeechError::Kind::Abandoned, "dictation was abandoned");
+    if (answer.too_large)
+        request_failed("the answer is too large (more than "
+            + std::to_string(kLargestAnswerBytes / 1024) + " KiB)");
     if (result != CURLE_OK)
         request_failed("recognition request failed: "
             + std::string(*error ? error : curl_easy_strerror(result)));
@@ -111,8 +140,8 @@ std::string SpeechRecognizer::recognize(const Clip& clip, const std::string& lan
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status != 200)
         request_failed("recognition request failed: HTTP " + std::to_string(status) + ": "
-            + service_message(body));
-    const std::string transcript = transcript_of(body);
+            + service_message(answer.body));
+    const std::string transcript = transcript_of(answer.body);
     if (transcript.empty())
         throw SpeechError(SpeechError::Kind::Unintelligible, "no words were recognized");
     return transcript;

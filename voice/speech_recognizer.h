@@ -31,9 +31,12 @@ public:
 
     // The transcript of clip under language; throws SpeechError: Unintelligible when the service
     // heard nothing, RequestFailed when it cannot be reached, refuses, or answers garbage.
+    // Every message it throws is free of the key.
     std::string recognize(const Clip& clip, const std::string& language);
 
 private:
+    std::string exchange(const Clip& clip, const std::string& language);
+
     SpeechServiceSettings settings_;
     const std::atomic<bool>& give_up_;
 };

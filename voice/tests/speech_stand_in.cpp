@@ -98,8 +98,8 @@ SpeechStandIn::SpeechStandIn()
                 request.flac_samples = decoded_samples(
                     received->mid(end_of_head + 4, int(length)), request.flac_rate);
                 requests << request;
+                serve(socket, *received);
                 received->clear();
-                serve(socket);
                 emit request_received();
             });
         }
@@ -120,10 +120,23 @@ QByteArray SpeechStandIn::result(const QString& transcript)
     return body;
 }
 
-void SpeechStandIn::serve(QTcpSocket* socket)
+void SpeechStandIn::serve(QTcpSocket* socket, const QByteArray& request)
 {
-    const Answer answer
-        = answers.isEmpty() ? Answer {200, result(QString()), 0} : answers.takeFirst();
+    Answer answer = answers.isEmpty() ? Answer {200, result(QString())} : answers.takeFirst();
+    if (answer.echo)
+        answer.body = "Bad request: " + request;
+    if (answer.endless) {
+        socket->write("HTTP/1.1 200 Answer\r\nContent-Type: application/json\r\n"
+                      "Connection: close\r\n\r\n");
+        const QByteArray chunk(64 * 1024, ' ');
+        const auto feed = [socket, chunk] {
+            if (socket->bytesToWrite() < chunk.size())
+                socket->write(chunk);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        feed();
+        return;
+    }
     QTimer::singleShot(answer.delay_ms, socket, [socket, answer] {
         socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " Answer\r\n"
             + "Content-Type: application/json; charset=utf-8\r\nConnection: close\r\n"

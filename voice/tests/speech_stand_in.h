@@ -18,6 +18,8 @@ public:
         int status = 200;
         QByteArray body;
         int delay_ms = 0;
+        bool echo = false; // the body is "Bad request: " and the whole request, head and body
+        bool endless = false; // the body never ends, as fast as the client takes it
     };
     struct Request
     {
@@ -43,7 +45,7 @@ signals:
     void request_received();
 
 private:
-    void serve(QTcpSocket* socket);
+    void serve(QTcpSocket* socket, const QByteArray& request);
 
     QTcpServer server_;
 };

@@ -58,6 +58,8 @@ const QString kRecognized = QStringLiteral("status:\u2705 Recognized a phrase");
 
 } // namespace
 
+Q_DECLARE_METATYPE(SpeechStandIn::Answer)
+
 class TestVoiceWorker : public QObject
 {
     Q_OBJECT
@@ -138,6 +140,57 @@ private slots:
         dictation.worker->start();
         QVERIFY(dictation.finished(10000));
         QTRY_COMPARE(dictation.events, QStringList({kListening, "error:" + message}));
+    }
+
+    // An echo of the request holds the key in every spelling a proxy might give it back.
+    void hostile_answers_end_with_one_clear_api_error_data()
+    {
+        QTest::addColumn<SpeechStandIn::Answer>("answer");
+        QTest::addColumn<QString>("message");
+        const QByteArray transcript(1024 * 1024, 'a');
+        // clang-format off
+        QTest::newRow("echo-of-the-request")
+            << SpeechStandIn::Answer {400, {}, 0, true}
+            << "API Error: recognition request failed: HTTP 400: Bad request: POST "
+               "/speech-api/v2/recognize?client=chromium&lang=pa-IN HTTP/1.1";
+        QTest::newRow("key-in-the-service-message")
+            << SpeechStandIn::Answer {403, "{\"error\":{\"message\":\"bad key SECRET%2F123%2BAB, key=Secret/123+Ab&x=1\"}}"}
+            << "API Error: recognition request failed: HTTP 403: bad key (key removed), &x=1";
+        QTest::newRow("huge-transcript")
+            << SpeechStandIn::Answer {200, "{\"result\":[{\"alternative\":[{\"transcript\":\"" + transcript + "\"}]}]}"}
+            << "API Error: the answer is too large (more than 512 KiB)";
+        QTest::newRow("endless-answer")
+            << SpeechStandIn::Answer {200, {}, 0, false, true}
+            << "API Error: the answer is too large (more than 512 KiB)";
+        // clang-format on
+    }
+    void hostile_answers_end_with_one_clear_api_error()
+    {
+        QFETCH(SpeechStandIn::Answer, answer);
+        QFETCH(QString, message);
+        qputenv("TOLMERIN_SPEECH_KEY", "Secret/123+Ab");
+        Dictation dictation("one-phrase.wav");
+        qunsetenv("TOLMERIN_SPEECH_KEY");
+        dictation.service.answers = {answer};
+        dictation.worker->start();
+        QVERIFY(dictation.finished(10000));
+        QTRY_COMPARE(dictation.events, QStringList({kListening, "error:" + message}));
+        QCOMPARE(dictation.service.requests.first().query.queryItemValue("key", QUrl::FullyDecoded),
+            QStringLiteral("Secret/123+Ab"));
+    }
+
+    // Qt keeps the last of duplicate keys.
+    void duplicate_keys_in_the_answer_are_read_without_a_leak()
+    {
+        Dictation dictation("one-phrase.wav");
+        dictation.service.answers = {{200,
+            "{\"result\":[{\"alternative\":[{\"transcript\":\"one\",\"transcript\":\"two\"}],"
+            "\"final\":true,\"final\":false}],\"result_index\":0,\"result_index\":1}"}};
+        dictation.worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(dictation.events.size() >= 2, 10000);
+        QCOMPARE(dictation.events[1], QStringLiteral("text:two"));
+        dictation.worker->stop();
+        QVERIFY(dictation.finished());
     }
 
     void an_unreachable_service_is_an_api_error()

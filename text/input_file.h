@@ -1,0 +1,17 @@
+// Input files as the readers take them: only regular files are read (a pipe, a device or a
+// socket may block or never end), and a file is named in a message quoted, on one line.
+#pragma once
+
+#include <QString>
+
+namespace tolmerin {
+
+// True when path names something that exists but is not a regular file (after symbolic links):
+// a directory, a pipe, a device or a socket. A missing file is left to the reader's open.
+bool is_special_file(const QString& path);
+
+// The file name of path in double quotes, its control characters, quotes and backslashes escaped
+// ("\n", "\t", "\x1b", "\\"), so that a message naming it stays on one line.
+QString quoted_file_name(const QString& path);
+
+} // namespace tolmerin
