@@ -37,13 +37,13 @@ std::string without_key(const std::string& text, const std::string& key)
     int from = 0;
     for (auto it = parameter.globalMatch(source); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        redacted += source.midRef(from, match.capturedStart() - from);
+        redacted += QStringView(source).mid(from, match.capturedStart() - from);
         // "?key=...&lang=..." keeps its "?" for the parameters after it.
         if (match.captured().startsWith(QLatin1Char('?')))
             redacted += QLatin1Char('?');
         from = match.capturedEnd();
     }
-    redacted += source.midRef(from);
+    redacted += QStringView(source).mid(from);
     if (!key.empty()) {
         for (const QString& spelling : spellings_of(QString::fromStdString(key)))
             redacted.replace(spelling, QLatin1String(kRemovedKey), Qt::CaseInsensitive);
