@@ -2,6 +2,7 @@
 
 #include "image_reader.h"
 #include "ocr_engine.h"
+#include "page_pipeline.h"
 #include "page_renderer.h"
 #include "pdf_text.h"
 #include "read_error.h"
@@ -37,9 +38,10 @@ bool has_visible_text(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
+// Standard error, so that a reader's complaint never mixes with the text on standard output.
 void diagnose(const QString& line)
 {
-    std::printf("%s\n", qPrintable(line));
+    std::fprintf(stderr, "%s\n", qPrintable(line));
 }
 
 int dpi_of(const QImage& image)
@@ -48,9 +50,9 @@ int dpi_of(const QImage& image)
     return dpi >= 70 && dpi <= 2400 ? dpi : kAssumedImageDpi;
 }
 
-QString recognize(const QImage& image, int dpi, OcrEngine& engine)
+QString recognize(const QImage& image, int dpi, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return engine.recognize(to_bilevel(image), dpi);
+    return engine.recognize(to_bilevel(image), dpi, cancel);
 }
 
 // A text extractor of the PDF chain: its pages' texts are joined with separator.
@@ -74,9 +76,12 @@ const std::vector<TextExtractor> kTextExtractors = {
 };
 // clang-format on
 
-QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
+QString read_pdf(
+    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
 {
     for (const TextExtractor& extractor : kTextExtractors) {
+        if (progress.cancelled())
+            throw ReadCancelled();
         try {
             const QStringList pages = extractor.page_texts(path);
             const QString text = extractor.separator ? pages.join(QLatin1Char(extractor.separator))
@@ -92,17 +97,23 @@ QString read_pdf(const QString& path, const PunjabiFontConverter& converter)
     if (!page_renderer_available())
         throw ReadError("the page renderer (Poppler's pdftoppm) was not found in " + POPPLER_PATH()
             + " for the OCR fallback");
-    const RenderedPages pages(path);
-    OcrEngine engine;
-    QStringList texts;
-    for (int i = 0; i < pages.count(); ++i)
-        texts << ocr_image_from_pdf(pages.page(i), engine);
-    return to_unicode(texts.join(QLatin1Char('\n')), converter);
+    return to_unicode(recognize_pdf_pages(path, progress).join(QLatin1Char('\n')), converter);
 }
 
-} // namespace
+QString read_image_file(
+    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
+{
+    const QImage image = read_image(path);
+    OcrEngine engine;
+    const QString text = ocr_image(image, engine, progress.cancel);
+    if (progress.cancelled())
+        throw ReadCancelled();
+    progress.report(1, 1);
+    return to_unicode(text, converter);
+}
 
-QString read_text(const QString& path, const PunjabiFontConverter& converter)
+QString read_by_extension(
+    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
 {
     const QString extension = extension_of(path);
     if (extension == QLatin1String(".docx")) {
@@ -117,24 +128,32 @@ QString read_text(const QString& path, const PunjabiFontConverter& converter)
         }
     }
     if (extension == QLatin1String(".pdf"))
-        return read_pdf(path, converter);
+        return read_pdf(path, converter, progress);
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")
-        || extension == QLatin1String(".jpeg")) {
-        const QImage image = read_image(path);
-        OcrEngine engine;
-        return to_unicode(ocr_image(image, engine), converter);
-    }
+        || extension == QLatin1String(".jpeg"))
+        return read_image_file(path, converter, progress);
     throw ReadError(QStringLiteral("Unsupported file type"));
 }
 
-QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine)
+} // namespace
+
+QString read_text(
+    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
 {
-    return recognize(page, kRenderDpi, engine);
+    QString text = read_by_extension(path, converter, progress);
+    if (progress.cancelled())
+        throw ReadCancelled();
+    return text;
 }
 
-QString ocr_image(const QImage& image, OcrEngine& engine)
+QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return recognize(image, dpi_of(image), engine);
+    return recognize(page, kRenderDpi, engine, cancel);
+}
+
+QString ocr_image(const QImage& image, OcrEngine& engine, const std::atomic<bool>* cancel)
+{
+    return recognize(image, dpi_of(image), engine, cancel);
 }
 
 QString to_unicode(const QString& text, const PunjabiFontConverter& converter)
@@ -151,10 +170,9 @@ QString intake_backends()
     QStringList extractors;
     for (const TextExtractor& extractor : kTextExtractors)
         extractors << QLatin1String(extractor.name);
-    return QStringLiteral("Document intake: PDF text layers by %1; page renderer %2 (%3)")
+    return QStringLiteral("Document intake: PDF text layers by %1; pages rendered by %2")
         .arg(extractors.isEmpty() ? QStringLiteral("none") : extractors.join(QStringLiteral(", ")),
-            page_renderer_available() ? QStringLiteral("found") : QStringLiteral("missing"),
-            POPPLER_PATH());
+            page_renderer_description());
 }
 
 } // namespace tolmerin

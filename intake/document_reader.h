@@ -1,7 +1,10 @@
 // Reads a Word, PDF or image file into Unicode text. A PDF goes through Poppler's text layer,
-// then MuPDF's, then OCR of its rendered pages; text from a PDF or from OCR that is not Unicode
-// Gurmukhi is converted from the legacy encoding it seems to be in. Throws ReadError.
+// then MuPDF's, then OCR of its rendered pages, several at once; text from a PDF or from OCR that
+// is not Unicode Gurmukhi is converted from the legacy encoding it seems to be in. Throws
+// ReadError.
 #pragma once
+
+#include "read_progress.h"
 
 #include <QImage>
 #include <QString>
@@ -12,12 +15,18 @@ class OcrEngine;
 class PunjabiFontConverter;
 
 // The text of the file at path, chosen by its extension (".docx", ".pdf", ".png", ".jpg",
-// ".jpeg", in any letter case); any other extension fails with "Unsupported file type".
-QString read_text(const QString& path, const PunjabiFontConverter& converter);
+// ".jpeg", in any letter case); any other extension fails with "Unsupported file type". Pages of
+// scans and images are reported to progress as they are done; a Word file or a text layer reports
+// none. Once progress is cancelled, throws ReadCancelled.
+QString read_text(const QString& path, const PunjabiFontConverter& converter,
+    const ReadProgress& progress = ReadProgress());
 
-// OCR of one rendered PDF page, and of one image file: the same recognition.
-QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine);
-QString ocr_image(const QImage& image, OcrEngine& engine);
+// OCR of one rendered PDF page, and of one image file: the same recognition. Once *cancel is
+// true, recognition stops soon and gives an empty text.
+QString ocr_image_from_pdf(
+    const QImage& page, OcrEngine& engine, const std::atomic<bool>* cancel = nullptr);
+QString ocr_image(
+    const QImage& image, OcrEngine& engine, const std::atomic<bool>* cancel = nullptr);
 
 // Unicode Gurmukhi text unchanged; other text converted from its guessed legacy encoding.
 QString to_unicode(const QString& text, const PunjabiFontConverter& converter);

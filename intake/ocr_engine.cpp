@@ -4,6 +4,7 @@
 
 #include <gurmukhi_block.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 
 namespace tolmerin {
 
@@ -31,12 +32,22 @@ OcrEngine::~OcrEngine()
     api_->End();
 }
 
-QString OcrEngine::recognize(const QImage& bilevel, int dpi)
+QString OcrEngine::recognize(const QImage& bilevel, int dpi, const std::atomic<bool>* cancel)
 {
     // Tesseract reads 1-bit rows with the first pixel in the top bit and 1 as white.
     api_->SetImage(
         bilevel.constBits(), bilevel.width(), bilevel.height(), 0, int(bilevel.bytesPerLine()));
     api_->SetSourceResolution(dpi);
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel_this = const_cast<std::atomic<bool>*>(cancel);
+    monitor.cancel = [](void* flag, int) {
+        return flag != nullptr && static_cast<const std::atomic<bool>*>(flag)->load();
+    };
+    const int status = api_->Recognize(&monitor);
+    if (monitor.cancel(monitor.cancel_this, 0))
+        return QString(); // a cancelled recognition may report failure: it has no text to give
+    if (status != 0)
+        throw ReadError(QStringLiteral("Tesseract could not recognize the image"));
     const std::unique_ptr<char[]> text(api_->GetUTF8Text());
     if (!text)
         throw ReadError(QStringLiteral("Tesseract could not recognize the image"));

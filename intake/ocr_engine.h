@@ -1,10 +1,11 @@
 // Tesseract with the Punjabi data "pan": engine mode 3, page segmentation mode 4 and a whitelist
 // of the Gurmukhi block, digits, a few punctuation marks, the space and the two dandas. One
-// engine serves every page of one file.
+// engine serves one thread, for every page that thread recognizes.
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 namespace tesseract {
@@ -25,8 +26,9 @@ public:
     OcrEngine(const OcrEngine&) = delete;
     OcrEngine& operator=(const OcrEngine&) = delete;
 
-    // The text recognized in a 1-bit image from to_bilevel, unchanged.
-    QString recognize(const QImage& bilevel, int dpi);
+    // The text recognized in a 1-bit image from to_bilevel, unchanged. Once *cancel is true,
+    // recognition stops soon and gives an empty text.
+    QString recognize(const QImage& bilevel, int dpi, const std::atomic<bool>* cancel = nullptr);
 
 private:
     std::unique_ptr<tesseract::TessBaseAPI> api_;

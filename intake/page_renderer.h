@@ -1,31 +1,38 @@
-// Renders every page of a PDF with Poppler's pdftoppm into a private temporary folder, which is
-// removed with the object. Pages are handed out one at a time, so only one is in memory.
+// Renders the pages of a PDF at kRenderDpi into 8-bit gray images in memory, for the OCR
+// fallback. One renderer serves one thread: threads that render the same file at once each open
+// it with a renderer of their own.
 #pragma once
 
 #include <QImage>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <QString>
+#include <memory>
 
 namespace tolmerin {
 
 inline constexpr int kRenderDpi = 350;
 
-// True when pdftoppm stands in the Poppler folder; settled on the first call, for the whole run.
+// False only in a build without Poppler's C++ library whose Poppler folder lacks pdftoppm or
+// pdfinfo; settled on the first call, for the whole run.
 bool page_renderer_available();
+// What renders the pages, for the line on the back ends at start.
+QString page_renderer_description();
 
-class RenderedPages
+class PageRenderer
 {
 public:
-    // Renders all pages of path; throws ReadError with pdftoppm's message when that fails.
-    explicit RenderedPages(const QString& path);
+    // Opens the file at path; throws ReadError with the renderer's reason when it cannot.
+    explicit PageRenderer(const QString& path);
+    ~PageRenderer();
+    PageRenderer(const PageRenderer&) = delete;
+    PageRenderer& operator=(const PageRenderer&) = delete;
 
-    int count() const { return int(page_files_.size()); }
-    // Page i (from 0), as an 8-bit grayscale image; throws ReadError when it cannot be loaded.
-    QImage page(int i) const;
+    int count() const;
+    // Page i (from 0) as an 8-bit grayscale image; throws ReadError when it cannot be rendered.
+    QImage render(int i) const;
 
 private:
-    QTemporaryDir folder_;
-    QStringList page_files_;
+    struct Document;
+    std::unique_ptr<Document> document_;
 };
 
 } // namespace tolmerin

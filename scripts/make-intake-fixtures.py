@@ -147,7 +147,10 @@ convert_with_libreoffice([word], "docx")
 unicode_pdf = write("unicode.fodt", fodt(paragraphs(PROSE)))
 anmol = write("legacy-anmollipi.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "AnmolLipi")]), "DejaVu Sans"))
 asees = write("legacy-asees.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "Asees")]), "DejaVu Sans"))
-sources = [unicode_pdf, anmol, asees]
+# One line of prose a page, so that a scan of it shows whether pages keep their order.
+pages_fodt = write("pages.fodt", fodt(paragraphs(PROSE[:1]) + "".join(
+    f'<text:p text:style-name="Break">{escape(line)}</text:p>' for line in PROSE[1:])))
+sources = [unicode_pdf, anmol, asees, pages_fodt]
 if BENCH:
     pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
     sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))
@@ -161,6 +164,12 @@ shutil.copy(os.path.join(OUT, "page.jpg"), os.path.join(OUT, "page.jpeg"))
 with open(os.path.join(OUT, "page.jpg"), "rb") as f:
     scan = f.read()
 scanned_pdf([scan], os.path.join(OUT, "scanned.pdf"), 300)
+run("pdftoppm", "-r", "300", "-jpeg", os.path.join(OUT, "pages.pdf"), os.path.join(OUT, "pages"))
+page_scans = []
+for n in range(1, len(PROSE) + 1):
+    with open(os.path.join(OUT, f"pages-{n}.jpg"), "rb") as f:
+        page_scans.append(f.read())
+scanned_pdf(page_scans, os.path.join(OUT, "scanned-pages.pdf"), 300)
 if BENCH:
     scanned_pdf([scan] * 30, os.path.join(OUT, "scanned-30-pages.pdf"), 300)
 blank_png(os.path.join(OUT, "blank.png"))

@@ -19,6 +19,14 @@
 #include <target_labels.h>
 #include <transcription.h>
 
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
 using namespace tolmerin;
 
 namespace {
@@ -77,20 +85,49 @@ std::string detected(const std::u32string& input)
     return std::string(is_gurmukhi_unicode(text) ? "Unicode" : detect_legacy_font(text)) + "\n";
 }
 
+// "page 12/30" on standard error while the pages of a scan are read, when a person watches it;
+// the line is rewritten for every page and ended when the file is done or fails.
+class TerminalProgress
+{
+public:
+    ReadProgress progress()
+    {
+        ReadProgress progress;
+        if (isatty(fileno(stderr)))
+            progress.page_done = [this](int done, int pages) {
+                std::fprintf(stderr, "\rpage %d/%d", done, pages);
+                line_open_ = true;
+            };
+        return progress;
+    }
+    void end_line()
+    {
+        if (line_open_)
+            std::fputc('\n', stderr);
+        line_open_ = false;
+    }
+
+private:
+    bool line_open_ = false; // written only by one reading thread at a time, read after the read
+};
+
 // Prints the text of each file, going on past a file that fails.
 int read_documents(const ConvertOptions& options)
 {
     const PunjabiFontConverter converter;
+    TerminalProgress terminal;
     int status = 0;
     for (const std::string& file : options.files) {
         const QString path = QString::fromStdString(file);
         try {
-            QString text = read_text(path, converter);
+            QString text = read_text(path, converter, terminal.progress());
+            terminal.end_line();
             if (options.sanitize)
                 text = sanitize_unicode(text);
             if (write_output(text.toStdString() + "\n") != 0)
                 return kOutputFailed;
         } catch (const std::exception& error) {
+            terminal.end_line();
             std::fprintf(stderr, "tolmerin-convert: %s: %s\n", file.c_str(), error.what());
             status = kOutputFailed;
         }

@@ -147,6 +147,27 @@ private slots:
             "tolmerin-convert: " + fixtures + "/notes.txt: Unsupported file type\n");
     }
 
+    // The reader's diagnostics and the failure go to standard error; standard output holds only
+    // the text, here that of the scan.
+    void reading_diagnostics_stay_out_of_the_text()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
+        const Run run = run_convert(
+            {"--read", "--sanitize", fixtures + "/damaged.pdf", fixtures + "/scanned-pages.pdf"});
+        QCOMPARE(run.exit_code, 1);
+        QFile expected(fixtures + "/prose.txt");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QString::fromUtf8(run.out), QString::fromUtf8(expected.readAll()).simplified() + "\n");
+        const QString err = QString::fromUtf8(run.err);
+        QVERIFY2(err.contains("text extraction failed"), qPrintable(err));
+        QVERIFY2(
+            err.endsWith("tolmerin-convert: " + fixtures + "/damaged.pdf: Poppler cannot render "
+                + fixtures + "/damaged.pdf: the file cannot be opened as a PDF\n"),
+            qPrintable(err));
+        QVERIFY(!err.contains("page "));
+    }
+
     void transcribes_a_recording_data()
     {
         QTest::addColumn<QStringList>("options");

@@ -1,0 +1,196 @@
+#include "page_pipeline.h"
+
+#include "image_reader.h"
+#include "ocr_engine.h"
+#include "page_renderer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef _OPENMP
+#include <omp.h>
+#endif
+
+namespace tolmerin {
+
+namespace {
+
+// Beyond this many threads the pages in flight cost more memory than they save time: fifteen
+// engines alone hold about 250 MB, and rendering, which needs more, limits the pace anyway.
+constexpr int kMaxDefaultThreads = 8;
+
+// Pages rendered at once: a render holds about 28 MB, a recognition about 17 MB, and a page takes
+// about three parts of recognition to four of rendering, so a third of the threads render.
+int render_slots(int threads)
+{
+    return std::max(1, (threads + 1) / 3);
+}
+
+// Tesseract parallelizes parts of one page with OpenMP, which only slows a pool that already has
+// a thread per core; within this guard, OpenMP runs this thread's regions on it alone.
+class SerialTesseract
+{
+public:
+#ifdef _OPENMP
+    SerialTesseract()
+        : levels_(omp_get_max_active_levels())
+    {
+        omp_set_max_active_levels(0);
+    }
+    ~SerialTesseract()
+    {
+        omp_set_max_active_levels(levels_);
+    }
+
+private:
+    int levels_;
+#endif
+};
+
+// What the threads of one read share. Pages are handed out in order by next_page; the texts and
+// the first failure are written under lock.
+class PageQueue
+{
+public:
+    PageQueue(const QString& path, int pages, int render_slots, const ReadProgress& progress)
+        : path_(path)
+        , progress_(progress)
+        , render_slots_(render_slots)
+    {
+        texts_.reserve(pages);
+        for (int i = 0; i < pages; ++i)
+            texts_ << QString();
+    }
+
+    // One thread's work: pages until none is left, one fails or the read is cancelled.
+    void work(std::unique_ptr<PageRenderer> renderer)
+    {
+        const SerialTesseract serial;
+        try {
+            if (!renderer)
+                renderer = std::make_unique<PageRenderer>(path_);
+            OcrEngine engine;
+            for (int page = take_page(); page >= 0; page = take_page())
+                finish_page(page, recognize_page(*renderer, page, engine));
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    }
+
+    // The gray rendering is dropped before recognition, which holds only the 1-bit image: an
+    // eighth of the memory, on every thread at once.
+    QString recognize_page(const PageRenderer& renderer, int page, OcrEngine& engine)
+    {
+        const QImage bilevel = render_bilevel(renderer, page);
+        return engine.recognize(bilevel, kRenderDpi, progress_.cancel);
+    }
+
+    // Rendering takes several times the memory of recognition, so fewer pages are rendered at
+    // once than recognized: a thread waits here for one of render_slots_.
+    QImage render_bilevel(const PageRenderer& renderer, int page)
+    {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            slot_freed_.wait(lock, [this] { return render_slots_ > 0; });
+            --render_slots_;
+        }
+        const auto release = [this] {
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                ++render_slots_;
+            }
+            slot_freed_.notify_one();
+        };
+        try {
+            QImage bilevel = to_bilevel(renderer.render(page));
+            release();
+            return bilevel;
+        } catch (...) {
+            release();
+            throw;
+        }
+    }
+
+    QStringList result()
+    {
+        if (progress_.cancelled())
+            throw ReadCancelled();
+        if (failure_)
+            std::rethrow_exception(failure_);
+        return texts_;
+    }
+
+private:
+    // The next page to read, or -1 when there is none or reading is to stop.
+    int take_page()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (failure_ || progress_.cancelled() || next_page_ == texts_.size())
+            return -1;
+        return next_page_++;
+    }
+
+    void finish_page(int page, const QString& text)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        texts_[page] = text;
+        if (!progress_.cancelled())
+            progress_.report(++done_, int(texts_.size()));
+    }
+
+    void fail(std::exception_ptr failure)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!failure_)
+            failure_ = failure;
+    }
+
+    const QString path_;
+    const ReadProgress& progress_;
+    std::mutex mutex_;
+    std::condition_variable slot_freed_;
+    int render_slots_;
+    QStringList texts_;
+    int next_page_ = 0;
+    int done_ = 0;
+    std::exception_ptr failure_;
+};
+
+} // namespace
+
+int recognition_threads(const ReadProgress& progress, int pages)
+{
+    const int wanted = progress.threads > 0
+        ? progress.threads
+        : std::min(kMaxDefaultThreads, int(std::thread::hardware_concurrency()));
+    return std::clamp(wanted, 1, std::max(1, pages));
+}
+
+QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progress)
+{
+    // The first renderer tells the page count and then serves the calling thread.
+    auto first = std::make_unique<PageRenderer>(path);
+    const int pages = first->count();
+    const int threads = recognition_threads(progress, pages);
+    PageQueue queue(path, pages, render_slots(threads), progress);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back([&queue] { queue.work(nullptr); });
+        } catch (const std::system_error&) {
+            break; // the system gives no more threads: the ones there are read every page
+        }
+    }
+    queue.work(std::move(first));
+    for (std::thread& helper : helpers)
+        helper.join();
+    return queue.result();
+}
+
+} // namespace tolmerin

@@ -1,0 +1,95 @@
+// Pages rendered by Poppler's command-line tools from the Poppler folder, for builds without
+// Poppler's C++ library: pdfinfo counts the pages and pdftoppm renders one page at a time to its
+// standard output, so no page touches the disk.
+#include "page_renderer.h"
+#include "read_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <resources.h>
+
+namespace tolmerin {
+
+struct PageRenderer::Document
+{
+    QString path; // absolute, so that a name beginning with "-" is never read as an option
+    int pages = 0;
+};
+
+namespace {
+
+QString poppler_tool(const char* name)
+{
+#ifdef Q_OS_WIN
+    return QDir(POPPLER_PATH()).filePath(QLatin1String(name) + ".exe");
+#else
+    return QDir(POPPLER_PATH()).filePath(QLatin1String(name));
+#endif
+}
+
+// The standard output of the tool; throws ReadError with its standard error when it fails.
+QByteArray run_tool(const char* name, const QStringList& arguments, const QString& path)
+{
+    QProcess tool;
+    tool.start(poppler_tool(name), arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0) {
+        const QString reason = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
+        throw ReadError("Poppler cannot render " + path + ": "
+            + (reason.isEmpty() ? tool.errorString() : reason));
+    }
+    return tool.readAllStandardOutput();
+}
+
+} // namespace
+
+bool page_renderer_available()
+{
+    static const bool available = QFileInfo(poppler_tool("pdftoppm")).isExecutable()
+        && QFileInfo(poppler_tool("pdfinfo")).isExecutable();
+    return available;
+}
+
+QString page_renderer_description()
+{
+    return QStringLiteral("pdftoppm in %1 (%2)")
+        .arg(POPPLER_PATH(),
+            page_renderer_available() ? QStringLiteral("found") : QStringLiteral("missing"));
+}
+
+PageRenderer::PageRenderer(const QString& path)
+    : document_(std::make_unique<Document>())
+{
+    document_->path = QFileInfo(path).absoluteFilePath();
+    const QString info = QString::fromLocal8Bit(run_tool("pdfinfo", {document_->path}, path));
+    const QRegularExpressionMatch pages = QRegularExpression(
+        QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                                              .match(info);
+    if (!pages.hasMatch())
+        throw ReadError("Poppler cannot render " + path + ": pdfinfo gives no page count");
+    document_->pages = pages.captured(1).toInt();
+}
+
+PageRenderer::~PageRenderer() = default;
+
+int PageRenderer::count() const
+{
+    return document_->pages;
+}
+
+QImage PageRenderer::render(int i) const
+{
+    const QString page = QString::number(i + 1);
+    const QByteArray pgm = run_tool("pdftoppm",
+        {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-gray"),
+            QStringLiteral("-f"), page, QStringLiteral("-l"), page, document_->path},
+        document_->path);
+    QImage image = QImage::fromData(pgm, "PGM");
+    if (image.isNull())
+        throw ReadError(QStringLiteral("cannot load the rendered page %1").arg(i + 1));
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+} // namespace tolmerin
