@@ -46,6 +46,17 @@ struct Reports
     }
 };
 
+// True when reading the fixture ends in ReadCancelled; another failure escapes.
+bool cancelled_reading(const QString& name, const ReadProgress& progress)
+{
+    try {
+        read_text(fixture(name), PunjabiFontConverter(), progress);
+    } catch (const ReadCancelled&) {
+        return true;
+    }
+    return false;
+}
+
 QVector<QPair<int, int>> counted_to(int pages)
 {
     QVector<QPair<int, int>> expected;
@@ -154,8 +165,7 @@ private slots:
             ++reported;
             cancel = true;
         };
-        QVERIFY_EXCEPTION_THROWN(
-            read_text(fixture(name), PunjabiFontConverter(), progress), ReadCancelled);
+        QVERIFY(cancelled_reading(name, progress));
         QCOMPARE(reported.load(), 1);
     }
 
@@ -174,8 +184,7 @@ private slots:
         Reports reports;
         ReadProgress progress = reports.progress(0);
         progress.cancel = &cancel;
-        QVERIFY_EXCEPTION_THROWN(
-            read_text(fixture(name), PunjabiFontConverter(), progress), ReadCancelled);
+        QVERIFY(cancelled_reading(name, progress));
         QVERIFY(reports.seen.isEmpty());
     }
 
