@@ -23,6 +23,8 @@ packages=(
     libjpeg-dev libfreetype-dev zlib1g-dev
     # dictation: audio input, recordings, FLAC, the recognition service over HTTPS
     portaudio19-dev libsndfile1-dev libflac-dev libcurl4-openssl-dev
+    # the service's JSON answers (Qt 5's parser leaks on duplicate keys)
+    nlohmann-json3-dev
     # tests: speech to dictate, a second reader of exported documents, and a word processor that opens them
     espeak-ng python3 libreoffice-writer-nogui
     # tests and benchmarks

@@ -4,11 +4,10 @@
 #include "key_redaction.h"
 #include "speech_error.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QString>
 #include <curl/curl.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace tolmerin {
 
@@ -60,13 +59,37 @@ std::string escaped(CURL* curl, const std::string& text)
     throw SpeechError(SpeechError::Kind::RequestFailed, message);
 }
 
+using Json = nlohmann::json;
+
+// The member name of value, or null when value is no object or has none.
+const Json& member(const Json& value, const char* name)
+{
+    static const Json null;
+    if (!value.is_object())
+        return null;
+    const auto found = value.find(name);
+    return found != value.end() ? *found : null;
+}
+
+// The first element of value, or null when value is no array or is empty.
+const Json& first(const Json& value)
+{
+    static const Json null;
+    return value.is_array() && !value.empty() ? value.front() : null;
+}
+
+std::string string_of(const Json& value)
+{
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
 // The service's own words from an error answer, else its first line.
 std::string service_message(const std::string& body)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(body));
-    const QString message = document.object().value("error").toObject().value("message").toString();
-    if (!message.isEmpty())
-        return message.toStdString();
+    const Json document = Json::parse(body, nullptr, false);
+    const std::string message = string_of(member(member(document, "error"), "message"));
+    if (!message.empty())
+        return message;
     return QString::fromStdString(body.substr(0, std::min(body.find('\n'), std::size_t(200))))
         .trimmed()
         .toStdString();
@@ -149,19 +172,20 @@ std::string SpeechRecognizer::exchange(const Clip& clip, const std::string& lang
 
 std::string transcript_of(const std::string& answer)
 {
-    for (const QByteArray& line : QByteArray::fromStdString(answer).split('\n')) {
-        if (line.trimmed().isEmpty())
+    std::size_t start = 0;
+    while (start < answer.size()) {
+        const std::size_t end = std::min(answer.find('\n', start), answer.size());
+        const std::string_view line(answer.data() + start, end - start);
+        start = end + 1;
+        if (line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos)
             continue;
-        QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject()
-            || !document.object().value("result").isArray())
+        const Json document = Json::parse(line, nullptr, false);
+        const Json& results = member(document, "result");
+        if (!results.is_array())
             request_failed("the recognition service answered something that is not its JSON");
-        const QJsonArray results = document.object().value("result").toArray();
-        if (results.isEmpty())
+        if (results.empty())
             continue;
-        const QJsonArray alternatives = results.first().toObject().value("alternative").toArray();
-        return alternatives.first().toObject().value("transcript").toString().toStdString();
+        return string_of(member(first(member(results.front(), "alternative")), "transcript"));
     }
     return std::string();
 }

@@ -179,16 +179,30 @@ private slots:
             QStringLiteral("Secret/123+Ab"));
     }
 
-    // Qt keeps the last of duplicate keys.
+    // The last of duplicate keys counts, as most JSON readers take it.
+    void duplicate_keys_in_the_answer_are_read_without_a_leak_data()
+    {
+        QTest::addColumn<SpeechStandIn::Answer>("answer");
+        QTest::addColumn<QString>("event");
+        // clang-format off
+        QTest::newRow("result")
+            << SpeechStandIn::Answer {200, "{\"result\":[{\"alternative\":[{\"transcript\":\"one\"}],"
+                   "\"alternative\":[{\"transcript\":\"one\",\"transcript\":\"two\"}]}],\"result_index\":0,\"result_index\":[1]}"}
+            << "text:two";
+        QTest::newRow("error")
+            << SpeechStandIn::Answer {500, "{\"error\":{\"message\":\"one\"},\"error\":{\"message\":\"two\"}}"}
+            << "error:API Error: recognition request failed: HTTP 500: two";
+        // clang-format on
+    }
     void duplicate_keys_in_the_answer_are_read_without_a_leak()
     {
+        QFETCH(SpeechStandIn::Answer, answer);
+        QFETCH(QString, event);
         Dictation dictation("one-phrase.wav");
-        dictation.service.answers = {{200,
-            "{\"result\":[{\"alternative\":[{\"transcript\":\"one\",\"transcript\":\"two\"}],"
-            "\"final\":true,\"final\":false}],\"result_index\":0,\"result_index\":1}"}};
+        dictation.service.answers = {answer};
         dictation.worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(dictation.events.size() >= 2, 10000);
-        QCOMPARE(dictation.events[1], QStringLiteral("text:two"));
+        QCOMPARE(dictation.events[1], event);
         dictation.worker->stop();
         QVERIFY(dictation.finished());
     }
