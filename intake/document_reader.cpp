@@ -1,5 +1,6 @@
 #include "document_reader.h"
 
+#include "font_spans.h"
 #include "image_reader.h"
 #include "ocr_engine.h"
 #include "page_pipeline.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <docx_reader.h>
+#include <font_encodings.h>
+#include <optional>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <resources.h>
@@ -55,12 +58,46 @@ QString recognize(const QImage& image, int dpi, OcrEngine& engine, const std::at
     return engine.recognize(to_bilevel(image), dpi, cancel);
 }
 
+// A PDF's pages as an extractor reads them: in spans when a span's font names a legacy encoding,
+// otherwise as plain texts in the shape the extractor has always given.
+struct PdfPages
+{
+    std::vector<PageSpans> spans;
+    QStringList texts;
+};
+
+#ifdef TOLMERIN_WITH_POPPLER_TEXT
+// Poppler lists a document's fonts much faster than it reads its words, so it reads them only
+// when some font names a legacy encoding.
+PdfPages poppler_pages(const QString& path, const FontEncodings& fonts)
+{
+    const QStringList names = poppler_font_names(path);
+    if (std::any_of(names.begin(), names.end(),
+            [&fonts](const QString& name) { return !fonts.legacy_encoding(name).empty(); })) {
+        std::vector<PageSpans> spans = poppler_page_spans(path);
+        if (has_legacy_span(spans, fonts))
+            return {std::move(spans), {}};
+    }
+    return {{}, poppler_page_texts(path)};
+}
+#endif
+
+#ifdef TOLMERIN_WITH_MUPDF
+PdfPages mupdf_pages(const QString& path, const FontEncodings& fonts)
+{
+    std::vector<PageSpans> spans = mupdf_page_spans(path);
+    if (has_legacy_span(spans, fonts))
+        return {std::move(spans), {}};
+    return {{}, texts_of(spans)};
+}
+#endif
+
 // A text extractor of the PDF chain: its pages' texts are joined with separator.
 struct TextExtractor
 {
     const char* name;
     const char* next; // named in the diagnostic when this one fails
-    QStringList (*page_texts)(const QString& path);
+    PdfPages (*pages)(const QString& path, const FontEncodings& fonts);
     char separator; // '\0': none
 };
 
@@ -68,26 +105,43 @@ struct TextExtractor
 // clang-format off
 const std::vector<TextExtractor> kTextExtractors = {
 #ifdef TOLMERIN_WITH_POPPLER_TEXT
-    {"Poppler", "MuPDF", &poppler_page_texts, '\0'},
+    {"Poppler", "MuPDF", &poppler_pages, '\0'},
 #endif
 #ifdef TOLMERIN_WITH_MUPDF
-    {"MuPDF",   "OCR",   &mupdf_page_texts,   '\n'},
+    {"MuPDF",   "OCR",   &mupdf_pages,   '\n'},
 #endif
 };
 // clang-format on
 
-QString read_pdf(
-    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
+// The text of a text layer, read by its fonts when it comes in spans, else by the script
+// decision; nullopt when it holds nothing visible, for the next back end to try.
+std::optional<QString> text_layer(const PdfPages& pages, char separator, const FontEncodings& fonts,
+    const PunjabiFontConverter& converter)
+{
+    const QString joint = separator ? QString(QLatin1Char(separator)) : QString();
+    if (!pages.spans.empty()) {
+        QStringList texts;
+        for (const PageSpans& page : pages.spans)
+            texts << spans_to_unicode(page, fonts, converter);
+        return texts.join(joint);
+    }
+    const QString text = pages.texts.join(joint);
+    if (!has_visible_text(text))
+        return std::nullopt;
+    return to_unicode(text, converter);
+}
+
+QString read_pdf(const QString& path, const PunjabiFontConverter& converter,
+    const FontEncodings& fonts, const ReadProgress& progress)
 {
     for (const TextExtractor& extractor : kTextExtractors) {
         if (progress.cancelled())
             throw ReadCancelled();
         try {
-            const QStringList pages = extractor.page_texts(path);
-            const QString text = extractor.separator ? pages.join(QLatin1Char(extractor.separator))
-                                                     : pages.join(QString());
-            if (has_visible_text(text))
-                return to_unicode(text, converter);
+            const std::optional<QString> text
+                = text_layer(extractor.pages(path, fonts), extractor.separator, fonts, converter);
+            if (text)
+                return *text;
         } catch (const std::exception& error) {
             diagnose(QStringLiteral("%1 text extraction failed (%2); switching to %3")
                          .arg(QLatin1String(extractor.name), QString::fromUtf8(error.what()),
@@ -112,23 +166,19 @@ QString read_image_file(
     return to_unicode(text, converter);
 }
 
-QString read_by_extension(
-    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
+QString read_by_extension(const QString& path, const PunjabiFontConverter& converter,
+    const FontEncodings& fonts, const ReadProgress& progress)
 {
     const QString extension = extension_of(path);
     if (extension == QLatin1String(".docx")) {
         try {
-            FontEncodings fonts;
-            fonts.add_user_map();
             return read_docx_paragraphs(path, fonts).join(QLatin1Char('\n'));
         } catch (const DocxError& error) {
             throw ReadError(error.message());
-        } catch (const FontMapError& error) {
-            throw ReadError(QString::fromUtf8(error.what()));
         }
     }
     if (extension == QLatin1String(".pdf"))
-        return read_pdf(path, converter, progress);
+        return read_pdf(path, converter, fonts, progress);
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")
         || extension == QLatin1String(".jpeg"))
         return read_image_file(path, converter, progress);
@@ -137,13 +187,25 @@ QString read_by_extension(
 
 } // namespace
 
-QString read_text(
-    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
+QString read_text(const QString& path, const PunjabiFontConverter& converter,
+    const FontEncodings& fonts, const ReadProgress& progress)
 {
-    QString text = read_by_extension(path, converter, progress);
+    QString text = read_by_extension(path, converter, fonts, progress);
     if (progress.cancelled())
         throw ReadCancelled();
     return text;
+}
+
+QString read_text(
+    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
+{
+    FontEncodings fonts;
+    try {
+        fonts.add_user_map();
+    } catch (const FontMapError& error) {
+        throw ReadError(QString::fromUtf8(error.what()));
+    }
+    return read_text(path, converter, fonts, progress);
 }
 
 QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine, const std::atomic<bool>* cancel)

@@ -1,6 +1,7 @@
 // Reads a Word, PDF or image file into Unicode text. A PDF goes through Poppler's text layer,
-// then MuPDF's, then OCR of its rendered pages, several at once; text from a PDF or from OCR that
-// is not Unicode Gurmukhi is converted from the legacy encoding it seems to be in. Throws
+// then MuPDF's, then OCR of its rendered pages, several at once. Word runs and text-layer spans set
+// in fonts that name a legacy encoding are converted from it; other text from a PDF or from OCR
+// that is not Unicode Gurmukhi is converted from the legacy encoding it seems to be in. Throws
 // ReadError.
 #pragma once
 
@@ -11,13 +12,19 @@
 
 namespace tolmerin {
 
+class FontEncodings;
 class OcrEngine;
 class PunjabiFontConverter;
 
 // The text of the file at path, chosen by its extension (".docx", ".pdf", ".png", ".jpg",
-// ".jpeg", in any letter case); any other extension fails with "Unsupported file type". Pages of
-// scans and images are reported to progress as they are done; a Word file or a text layer reports
-// none. Once progress is cancelled, throws ReadCancelled.
+// ".jpeg", in any letter case); any other extension fails with "Unsupported file type". fonts
+// tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as
+// they are done; a Word file or a text layer reports none. Once progress is cancelled, throws
+// ReadCancelled.
+QString read_text(const QString& path, const PunjabiFontConverter& converter,
+    const FontEncodings& fonts, const ReadProgress& progress = ReadProgress());
+// The same with the built-in font names and the user's font map, read afresh; a font map that
+// cannot be used fails with its own message.
 QString read_text(const QString& path, const PunjabiFontConverter& converter,
     const ReadProgress& progress = ReadProgress());
 

@@ -19,38 +19,48 @@ struct ContextDeleter
 struct TextBlock
 {
     fz_rect box;
-    QString text;
+    PageSpans spans;
 };
 
-// The text of one block, its lines joined by line feeds.
-QString block_text(const fz_stext_block* block)
+// The spans of one block, its lines joined by line feeds.
+PageSpans block_spans(fz_context* context, const fz_stext_block* block)
 {
-    QString text;
+    PageSpans spans;
+    const fz_font* font = nullptr;
+    QString font_name;
     for (const fz_stext_line* line = block->u.t.first_line; line != nullptr; line = line->next) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
+        if (!spans.empty())
+            add_separator(spans, QLatin1Char('\n'));
         for (const fz_stext_char* c = line->first_char; c != nullptr; c = c->next) {
+            if (c->font != font) {
+                font = c->font;
+                font_name = font ? QString::fromUtf8(fz_font_name(context, c->font)) : QString();
+            }
             const char32_t rune = char32_t(c->c);
-            text += QString::fromUcs4(&rune, 1);
+            add_text(spans, QString::fromUcs4(&rune, 1), font_name);
         }
     }
-    return text;
+    return spans;
 }
 
-QString page_text(const fz_stext_page* page)
+PageSpans page_spans(fz_context* context, const fz_stext_page* page)
 {
     std::vector<TextBlock> blocks;
     for (const fz_stext_block* block = page->first_block; block != nullptr; block = block->next) {
         if (block->type == FZ_STEXT_BLOCK_TEXT)
-            blocks.push_back({block->bbox, block_text(block)});
+            blocks.push_back({block->bbox, block_spans(context, block)});
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const TextBlock& a, const TextBlock& b) {
         return a.box.y0 != b.box.y0 ? a.box.y0 < b.box.y0 : a.box.x0 < b.box.x0;
     });
-    QStringList texts;
-    for (const TextBlock& block : blocks)
-        texts << block.text;
-    return texts.join(QLatin1Char('\n'));
+    PageSpans spans;
+    for (TextBlock& block : blocks) {
+        if (&block != &blocks.front())
+            add_separator(spans, QLatin1Char('\n'));
+        for (TextSpan& span : block.spans)
+            add_text(spans, span.text, span.font);
+    }
+    return spans;
 }
 
 // MuPDF reports failures by longjmp, so each call that can fail stands alone in a small function
@@ -113,7 +123,7 @@ struct DocumentCloser
 
 } // namespace
 
-QStringList mupdf_page_texts(const QString& path)
+std::vector<PageSpans> mupdf_page_spans(const QString& path)
 {
     const std::unique_ptr<fz_context, ContextDeleter> owner(
         fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
@@ -131,13 +141,13 @@ QStringList mupdf_page_texts(const QString& path)
         open_document(context, QFile::encodeName(path).constData(), path),
         DocumentCloser {context});
     const int pages = count_pages(context, document.get(), path);
-    QStringList texts;
+    std::vector<PageSpans> spans;
     for (int i = 0; i < pages; ++i) {
         fz_stext_page* page = load_text_page(context, document.get(), i, path);
-        texts << page_text(page);
+        spans.push_back(page_spans(context, page));
         fz_drop_stext_page(context, page);
     }
-    return texts;
+    return spans;
 }
 
 } // namespace tolmerin

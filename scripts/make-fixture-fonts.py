@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes the tiny TrueType fonts that the font-resolution tests register.
 
-Each font has a handful of box glyphs and declares the family name given below; the file names
-are what the tests look for. Needs Debian's python3-fonttools. Run from the repository root:
+Each font draws every printable ASCII character as a box of its own and declares the family name
+given below, with the PostScript name "Family-Regular" that a PDF names it by; the file names are
+what the tests look for. Needs Debian's python3-fonttools. Run from the repository root:
     /usr/bin/python3 scripts/make-fixture-fonts.py
 """
 from pathlib import Path
@@ -35,17 +36,21 @@ def box_glyph():
 
 
 def make_font(path, family):
-    names = [".notdef", "space", "box"]
+    # A glyph for each character, even if all look alike: LibreOffice lays out nothing of a
+    # paragraph whose characters all share one glyph.
+    printable = {c: f"box{c}" for c in range(0x21, 0x7F)}
+    names = [".notdef", "space", *printable.values()]
     builder = FontBuilder(1000, isTTF=True)
     builder.setupGlyphOrder(names)
-    cmap = {0x20: "space"}
-    cmap.update({c: "box" for c in range(0x21, 0x7F)})
-    builder.setupCharacterMap(cmap)
-    empty = TTGlyphPen(None).glyph()
-    builder.setupGlyf({".notdef": box_glyph(), "space": empty, "box": box_glyph()})
+    builder.setupCharacterMap({0x20: "space", **printable})
+    glyphs = {name: box_glyph() for name in names}
+    glyphs["space"] = TTGlyphPen(None).glyph()
+    builder.setupGlyf(glyphs)
     builder.setupHorizontalMetrics({n: (600, 100) for n in names})
     builder.setupHorizontalHeader(ascent=800, descent=-200)
-    builder.setupNameTable({"familyName": family, "styleName": "Regular"})
+    builder.setupNameTable({"familyName": family, "styleName": "Regular",
+                            "fullName": f"{family} Regular",
+                            "psName": family.replace(" ", "") + "-Regular"})
     builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=800, usWinDescent=200)
     builder.setupPost()
     path.parent.mkdir(parents=True, exist_ok=True)

@@ -26,10 +26,24 @@ PROSE = [
 # Asees, and the same prose in Asees.
 LEGACY_PROSE = "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ ਗਿਆਨ ਵਧਦਾ ਹੈ।"
 FONT = "Lohit Gurmukhi"
+# A letter as offices keep them: English in a Latin font, Punjabi in legacy fonts that the PDF
+# names. Each paragraph is a list of (family, Unicode text); a legacy family's text is typed in
+# its encoding. The fixture fonts declare the legacy families.
+LATIN = "Times New Roman"
+LEGACY_FAMILIES = {"AnmolLipi": "AnmolLipi", "Asees": "Asees"}
+MIXED_FONTS = [
+    [(LATIN, "Application for leave")],
+    [("AnmolLipi", PROSE[0])],
+    [("Asees", PROSE[1])],
+    [(LATIN, "Ref. 12/2024: "), ("AnmolLipi", "ਕਿਤਾਬ ਪੜ੍ਹਨ"), (LATIN, " and "), ("Asees", "ਗਿਆਨ ਵਧਦਾ"),
+     (LATIN, " end.")],
+]
+FIXTURE_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "main", "tests",
+                             "fixtures", "fonts")
 
 
-def run(*args):
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def run(*args, env=None):
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
 
 
 def encode(text, encoding):
@@ -37,8 +51,14 @@ def encode(text, encoding):
                           check=True, capture_output=True).stdout.decode()
 
 
-def fodt(body, font=FONT, size="18pt"):
-    """A flat OpenDocument text whose default paragraph style uses font at size."""
+def fodt(body, font=FONT, size="18pt", span_fonts=()):
+    """A flat OpenDocument text whose default paragraph style uses font at size; the text style
+    "T{i}" sets span_fonts[i]."""
+    faces = "".join(f'<style:font-face style:name="F{i}" svg:font-family="\'{family}\'"/>'
+                    for i, family in enumerate(span_fonts))
+    spans = "".join(f'<style:style style:name="T{i}" style:family="text"><style:text-properties '
+                    f'style:font-name="F{i}" style:font-name-complex="F{i}"/></style:style>'
+                    for i in range(len(span_fonts)))
     return f"""<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
   xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -47,7 +67,7 @@ def fodt(body, font=FONT, size="18pt"):
   xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
   xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
   office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
- <office:font-face-decls><style:font-face style:name="F" svg:font-family="'{font}'"/></office:font-face-decls>
+ <office:font-face-decls><style:font-face style:name="F" svg:font-family="'{font}'"/>{faces}</office:font-face-decls>
  <office:styles>
   <style:default-style style:family="paragraph">
    <style:text-properties style:font-name="F" fo:font-size="{size}"
@@ -55,6 +75,7 @@ def fodt(body, font=FONT, size="18pt"):
   </style:default-style>
   <style:style style:name="Break" style:family="paragraph"><style:paragraph-properties fo:break-before="page"/></style:style>
  </office:styles>
+ <office:automatic-styles>{spans}</office:automatic-styles>
  <office:body><office:text>{body}</office:text></office:body>
 </office:document>
 """
@@ -62,6 +83,25 @@ def fodt(body, font=FONT, size="18pt"):
 
 def paragraphs(lines):
     return "".join(f"<text:p>{escape(line)}</text:p>" for line in lines)
+
+
+def span_paragraphs(paragraphs, families):
+    """Paragraphs of spans, each in the text style of its family, legacy text encoded."""
+    def span(family, text):
+        typed = encode(text, LEGACY_FAMILIES[family]) if family in LEGACY_FAMILIES else text
+        return f'<text:span text:style-name="T{families.index(family)}">{escape(typed)}</text:span>'
+    return "".join("<text:p>" + "".join(span(*piece) for piece in p) + "</text:p>"
+                   for p in paragraphs)
+
+
+def font_config(path, folders):
+    """A fontconfig file that adds folders to the system's fonts."""
+    dirs = "".join(f"<dir>{os.path.abspath(folder)}</dir>" for folder in folders)
+    write(path, f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><include ignore_missing="yes">/etc/fonts/fonts.conf</include>{dirs}
+<cachedir>{os.path.join(OUT, "fontconfig-cache")}</cachedir></fontconfig>
+""")
 
 
 def jpeg_frame(data):
@@ -116,10 +156,10 @@ def blank_png(path, width=400, height=200):
                 + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
-def convert_with_libreoffice(sources, target_format):
+def convert_with_libreoffice(sources, target_format, env=None):
     profile = os.path.join(OUT, "lo-profile")
     run("soffice", "--headless", f"-env:UserInstallation=file://{profile}", "--convert-to",
-        target_format, "--outdir", OUT, *sources)
+        target_format, "--outdir", OUT, *sources, env=env)
 
 
 def write(name, text):
@@ -155,6 +195,15 @@ if BENCH:
     pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
     sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))
 convert_with_libreoffice(sources, "pdf")
+
+# The letter in mixed fonts, exported with the fixture fonts that declare the legacy families.
+families = [LATIN, *LEGACY_FAMILIES]
+mixed = write("mixed-fonts.fodt", fodt(span_paragraphs(MIXED_FONTS, families), LATIN, "14pt",
+                                       families))
+write("mixed-fonts.txt", "".join("".join(text for _, text in p) + "\n" for p in MIXED_FONTS))
+config = os.path.join(OUT, "fonts.conf")
+font_config(config, [os.path.join(FIXTURE_FONTS, "system"), os.path.join(FIXTURE_FONTS, "folder")])
+convert_with_libreoffice([mixed], "pdf", dict(os.environ, FONTCONFIG_FILE=config))
 
 # Page images of the Unicode PDF at 300 dpi, and a scan of it without a text layer.
 unicode_pdf = os.path.join(OUT, "unicode.pdf")

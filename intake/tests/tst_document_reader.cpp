@@ -1,12 +1,15 @@
-// read_text on real files: Word documents from LibreOffice, PDFs with Unicode, legacy and no text
-// layers, scans and images recognized by Tesseract, and files that are broken or lie.
+// read_text on real files: Word documents from LibreOffice, PDFs with Unicode, legacy, mixed-font
+// and no text layers, scans and images recognized by Tesseract, and files that are broken or lie.
 #include "document_reader.h"
 #include "ocr_engine.h"
+#include "pdf_text.h"
 #include "read_error.h"
 
 #include <QtTest>
 #include <docx_reader.h>
+#include <font_encodings.h>
 #include <punjabi_font_converter.h>
+#include <registry.h>
 #include <sanitize.h>
 
 using namespace tolmerin;
@@ -18,18 +21,55 @@ QString fixture(const QString& name)
     return qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES") + "/" + name;
 }
 
-QString fixture_text(const QString& name)
+// The fixture's text as it is, line feeds kept.
+QString fixture_text_lines(const QString& name)
 {
     QFile file(fixture(name));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
-    return sanitize_unicode(QString::fromUtf8(file.readAll()));
+    return QString::fromUtf8(file.readAll());
+}
+
+QString fixture_text(const QString& name)
+{
+    return sanitize_unicode(fixture_text_lines(name));
 }
 
 QString read(const QString& name)
 {
     return read_text(fixture(name), PunjabiFontConverter());
 }
+
+// The lines of text in NFC, as the converter's output and typed text compare, without the line
+// feed that ends the last.
+QStringList lines_of(const QString& text)
+{
+    const QString nfc = text.normalized(QString::NormalizationForm_C);
+    return nfc.endsWith('\n') ? nfc.chopped(1).split('\n') : nfc.split('\n');
+}
+
+QString legacy(const QString& unicode, std::string_view encoding)
+{
+    return QString::fromStdU32String(
+        PunjabiFontConverter().convert_font(unicode.toStdU32String(), kUnicodeEncoding, encoding));
+}
+
+struct SpanExtractor
+{
+    const char* name;
+    std::vector<PageSpans> (*page_spans)(const QString& path);
+};
+
+// clang-format off
+const std::vector<SpanExtractor> kSpanExtractors = {
+#ifdef TOLMERIN_WITH_POPPLER_TEXT
+    {"Poppler", &poppler_page_spans},
+#endif
+#ifdef TOLMERIN_WITH_MUPDF
+    {"MuPDF",   &mupdf_page_spans},
+#endif
+};
+// clang-format on
 
 // Edit distance in code points over the length of the reference.
 double character_error_rate(const QString& recognized, const QString& reference)
@@ -97,12 +137,101 @@ private slots:
                                           << "legacy-prose.txt";
         QTest::newRow("legacy-Asees") << "legacy-asees.pdf"
                                       << "legacy-prose.txt";
+        QTest::newRow("mixed-fonts") << "mixed-fonts.pdf"
+                                     << "mixed-fonts.txt";
     }
     void text_layers()
     {
         QFETCH(QString, name);
         QFETCH(QString, expected);
         QCOMPARE(sanitize_unicode(read(name)), fixture_text(expected));
+    }
+
+    // English in a Latin font stays as it is; each legacy font's text is converted from its own
+    // encoding, line by line as the page has it.
+    void extractors_give_each_span_its_font_data()
+    {
+        QTest::addColumn<int>("extractor");
+        for (const SpanExtractor& extractor : kSpanExtractors)
+            QTest::addRow("%s", extractor.name) << int(&extractor - kSpanExtractors.data());
+        if (kSpanExtractors.empty())
+            QSKIP("this build has no PDF text extractor");
+    }
+    void extractors_give_each_span_its_font()
+    {
+        QFETCH(int, extractor);
+        const std::vector<PageSpans> pages
+            = kSpanExtractors[std::size_t(extractor)].page_spans(fixture("mixed-fonts.pdf"));
+        QCOMPARE(int(pages.size()), 1);
+        const FontEncodings fonts;
+        QStringList encodings;
+        for (const TextSpan& span : pages[0]) {
+            const std::string_view encoding = fonts.legacy_encoding(span.font);
+            encodings << QString::fromUtf8(encoding.data(), int(encoding.size()));
+        }
+        QCOMPARE(
+            encodings, QStringList({"", "AnmolLipi", "Asees", "", "AnmolLipi", "", "Asees", ""}));
+        const QStringList expected = lines_of(fixture_text_lines("mixed-fonts.txt"));
+        QCOMPARE(lines_of(text_of(pages[0])).first(), expected.first());
+        QCOMPARE(lines_of(spans_to_unicode(pages[0], fonts, PunjabiFontConverter())), expected);
+    }
+
+    void a_pdf_is_read_by_its_fonts()
+    {
+        QCOMPARE(
+            lines_of(read("mixed-fonts.pdf")), lines_of(fixture_text_lines("mixed-fonts.txt")));
+    }
+
+    // Without a legacy font, Poppler's text comes as it always has, through the script decision.
+    void a_pdf_without_legacy_fonts_reads_as_before_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unicode") << "unicode.pdf";
+        QTest::newRow("legacy-AnmolLipi") << "legacy-anmollipi.pdf";
+        QTest::newRow("legacy-Asees") << "legacy-asees.pdf";
+    }
+    void a_pdf_without_legacy_fonts_reads_as_before()
+    {
+        QFETCH(QString, name);
+#ifdef TOLMERIN_WITH_POPPLER_TEXT
+        const PunjabiFontConverter converter;
+        QCOMPARE(read_text(fixture(name), converter, FontEncodings()),
+            to_unicode(poppler_page_texts(fixture(name)).join(QString()), converter));
+#else
+        QSKIP("this build has no Poppler text extractor");
+#endif
+    }
+
+    void the_font_map_given_decides_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected");
+        const QStringList prose = lines_of(fixture_text_lines("mixed-fonts.txt"));
+        // A map line naming a Unicode encoding says that a family is not legacy.
+        QTest::newRow("AnmolLipi-not-legacy")
+            << "AnmolLipi = AnmolUni" << 1 << legacy(prose[1], "AnmolLipi");
+        QTest::newRow("Asees-read-as-AnmolLipi")
+            << "Asees = AnmolLipi" << 2
+            << QString::fromStdU32String(PunjabiFontConverter().convert_font(
+                   legacy(prose[2], "Asees").toStdU32String(), "AnmolLipi", kUnicodeEncoding));
+    }
+    void the_font_map_given_decides()
+    {
+        QFETCH(QString, map);
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QFile file(folder.filePath("font-map.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(map.toUtf8() + "\n");
+        file.close();
+        FontEncodings fonts;
+        fonts.add_map(file.fileName());
+        const QStringList lines
+            = lines_of(read_text(fixture("mixed-fonts.pdf"), PunjabiFontConverter(), fonts));
+        QCOMPARE(lines[line], expected.normalized(QString::NormalizationForm_C));
+        QCOMPARE(lines[0], QStringLiteral("Application for leave"));
     }
 
     void recognized_text_data()
@@ -122,7 +251,10 @@ private slots:
         QVERIFY2(rate <= 0.02, qPrintable(QString::number(rate)));
     }
 
-    void an_empty_page_gives_no_text() { QCOMPARE(read("blank.png"), QString()); }
+    void an_empty_page_gives_no_text()
+    {
+        QCOMPARE(read("blank.png"), QString());
+    }
 
     void failures_say_what_failed_data()
     {

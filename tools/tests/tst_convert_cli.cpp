@@ -168,6 +168,24 @@ private slots:
         QVERIFY(!err.contains("page "));
     }
 
+    // English stays English; the AnmolLipi and the Asees text each converted from their own font.
+    void reads_a_pdf_by_its_fonts()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
+        const Run run = run_convert({"--read", fixtures + "/mixed-fonts.pdf"});
+        QCOMPARE(run.exit_code, 0);
+        QFile expected(fixtures + "/mixed-fonts.txt");
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        const auto nfc_lines = [](const QByteArray& text) {
+            return QString::fromUtf8(text)
+                .normalized(QString::NormalizationForm_C)
+                .trimmed()
+                .split('\n');
+        };
+        QCOMPARE(nfc_lines(run.out), nfc_lines(expected.readAll()));
+        QVERIFY(run.err.isEmpty());
+    }
+
     void transcribes_a_recording_data()
     {
         QTest::addColumn<QStringList>("options");

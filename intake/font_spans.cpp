@@ -1,0 +1,109 @@
+#include "font_spans.h"
+
+#include <QHash>
+#include <algorithm>
+#include <font_encodings.h>
+#include <punjabi_font_converter.h>
+#include <registry.h>
+
+namespace tolmerin {
+
+namespace {
+
+bool is_blank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// Font names looked up once each: a page names the same few fonts over and over.
+class EncodingCache
+{
+public:
+    explicit EncodingCache(const FontEncodings& fonts)
+        : fonts_(fonts)
+    { }
+    std::string_view operator()(const QString& font)
+    {
+        auto it = encodings_.find(font);
+        if (it == encodings_.end())
+            it = encodings_.insert(font, fonts_.legacy_encoding(font));
+        return *it;
+    }
+
+private:
+    const FontEncodings& fonts_;
+    QHash<QString, std::string_view> encodings_;
+};
+
+} // namespace
+
+void add_text(PageSpans& spans, const QString& text, const QString& font)
+{
+    if (!spans.empty() && spans.back().font == font)
+        spans.back().text += text;
+    else
+        spans.push_back({text, font});
+}
+
+void add_separator(PageSpans& spans, QChar separator)
+{
+    if (spans.empty())
+        spans.push_back({QString(), QString()});
+    spans.back().text += separator;
+}
+
+QString text_of(const PageSpans& spans)
+{
+    QString text;
+    for (const TextSpan& span : spans)
+        text += span.text;
+    return text;
+}
+
+QStringList texts_of(const std::vector<PageSpans>& pages)
+{
+    QStringList texts;
+    for (const PageSpans& spans : pages)
+        texts << text_of(spans);
+    return texts;
+}
+
+bool has_legacy_span(const std::vector<PageSpans>& pages, const FontEncodings& fonts)
+{
+    EncodingCache encoding_of(fonts);
+    return std::any_of(pages.begin(), pages.end(), [&](const PageSpans& spans) {
+        return std::any_of(spans.begin(), spans.end(), [&](const TextSpan& span) {
+            return !is_blank(span.text) && !encoding_of(span.font).empty();
+        });
+    });
+}
+
+QString spans_to_unicode(
+    const PageSpans& spans, const FontEncodings& fonts, const PunjabiFontConverter& converter)
+{
+    EncodingCache encoding_of(fonts);
+    QString text;
+    QString stretch;
+    std::string_view stretch_encoding; // empty: kept as it is
+    const auto end_stretch = [&] {
+        if (stretch_encoding.empty())
+            text += stretch;
+        else
+            text += QString::fromStdU32String(converter.convert_font(
+                stretch.toStdU32String(), stretch_encoding, kUnicodeEncoding));
+        stretch.clear();
+    };
+    for (const TextSpan& span : spans) {
+        const std::string_view encoding
+            = is_blank(span.text) ? stretch_encoding : encoding_of(span.font);
+        if (encoding != stretch_encoding) {
+            end_stretch();
+            stretch_encoding = encoding;
+        }
+        stretch += span.text;
+    }
+    end_stretch();
+    return text;
+}
+
+} // namespace tolmerin
