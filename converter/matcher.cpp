@@ -18,6 +18,7 @@ Matcher::Matcher(const MapperConfig& config)
     : config_(config)
 {
     pages_.reserve(16);
+    beginnings_.reserve(config.mapper.size() + 8);
     config.mapper.for_each([this](std::uint64_t packed_key, const Piece& value) {
         const Piece key = Piece::from_packed(packed_key);
         if (key.size() > config_.maxWidth)
@@ -40,6 +41,7 @@ Matcher::Matcher(const MapperConfig& config)
                 beginning_for(piece.front()).own_roles = roles_of(piece.view());
         }
     }
+    make_direct_entries();
 }
 
 Matcher::Beginning& Matcher::beginning_for(char32_t c)
@@ -48,8 +50,34 @@ Matcher::Beginning& Matcher::beginning_for(char32_t c)
     if (page == 0) {
         pages_.emplace_back();
         page = static_cast<std::uint8_t>(pages_.size());
+        const char32_t first = c & ~char32_t {0xFF};
+        for (std::size_t low = 0; low < 256; ++low)
+            pages_.back()[low] = static_cast<std::uint32_t>(first + low);
     }
-    return pages_[page - 1][c & 0xFF];
+    std::uint32_t& entry = pages_[page - 1u][c & 0xFF];
+    if (is_direct(entry)) {
+        entry = kIndirect | static_cast<std::uint32_t>(beginnings_.size());
+        beginnings_.emplace_back();
+    }
+    return beginnings_[entry & ~kIndirect];
+}
+
+// A character whose only key is itself, with a one-code-point value and no role, needs no
+// Beginning: its entry becomes that value.
+void Matcher::make_direct_entries()
+{
+    for (Page& page : pages_) {
+        for (std::uint32_t& entry : page) {
+            if (is_direct(entry))
+                continue;
+            const Beginning& beginning = beginnings_[entry & ~kIndirect];
+            if (beginning.longer_widths != 0 || beginning.single_value == 0)
+                continue;
+            const std::size_t index = beginning.single_value - 1u;
+            if (value_roles_[index] == 0 && values_[index].size() == 1)
+                entry = static_cast<std::uint32_t>(values_[index].front());
+        }
+    }
 }
 
 std::uint8_t Matcher::roles_of(std::u32string_view piece) const
@@ -64,13 +92,11 @@ std::uint8_t Matcher::roles_of(std::u32string_view piece) const
     return roles;
 }
 
-Match Matcher::match(const char32_t* text, std::size_t available) const
+Match Matcher::match_indirect(
+    std::uint32_t entry, const char32_t* text, std::size_t available) const
 {
-    const Beginning* beginning = find_beginning(text[0]);
-    if (beginning == nullptr)
-        return {{text, 1}, 1, 0};
-
-    if (beginning->longer_widths != 0) {
+    const Beginning& beginning = beginnings_[entry & ~kIndirect];
+    if (beginning.longer_widths != 0) {
         // Pack the window once; a character that cannot be packed ends every wider key there.
         std::uint64_t packed[Piece::kCapacity + 1] = {0, text[0]};
         std::size_t widest = std::min(available, Piece::kCapacity);
@@ -82,17 +108,17 @@ Match Matcher::match(const char32_t* text, std::size_t available) const
             packed[w] = packed[w - 1] | std::uint64_t {text[w - 1]} << (16 * (w - 1));
         }
         for (std::size_t w = widest; w >= 2; --w) {
-            if ((beginning->longer_widths & (1u << w)) == 0)
+            if ((beginning.longer_widths & (1u << w)) == 0)
                 continue;
             if (const std::uint16_t* index = longer_keys_.find(packed[w]))
                 return {values_[*index].view(), w, value_roles_[*index]};
         }
     }
-    if (beginning->single_value != 0) {
-        const std::size_t index = beginning->single_value - 1u;
+    if (beginning.single_value != 0) {
+        const std::size_t index = beginning.single_value - 1u;
         return {values_[index].view(), 1, value_roles_[index]};
     }
-    return {{text, 1}, 1, beginning->own_roles};
+    return {{text, 1}, 1, beginning.own_roles};
 }
 
 } // namespace tolmerin

@@ -13,31 +13,45 @@ struct NoOrigins
 {
     void reserve(std::size_t) { }
     void append(std::size_t, std::size_t) { }
-    void insert(std::size_t, std::size_t, std::size_t) { }
+    void insert_front(std::size_t, std::size_t) { }
+    void defer(std::size_t, std::size_t) { }
+    void settle(std::size_t) { }
 };
 
 struct KeptOrigins
 {
     std::vector<std::size_t>& origins;
+    std::vector<std::size_t> deferred {};
 
     void reserve(std::size_t size) { origins.reserve(size); }
     void append(std::size_t count, std::size_t origin)
     {
         origins.insert(origins.end(), count, origin);
     }
-    void insert(std::size_t at, std::size_t count, std::size_t origin)
+    void insert_front(std::size_t count, std::size_t origin)
     {
-        origins.insert(origins.begin() + std::ptrdiff_t(at), count, origin);
+        origins.insert(origins.begin(), count, origin);
+    }
+    void defer(std::size_t count, std::size_t origin)
+    {
+        deferred.insert(deferred.end(), count, origin);
+    }
+    void settle(std::size_t at)
+    {
+        origins.insert(origins.begin() + std::ptrdiff_t(at), deferred.begin(), deferred.end());
+        deferred.clear();
     }
 };
 
 // The converted text as it grows, piece by piece. It remembers where the last piece that is not a
-// move-across piece begins: that is where a move-left character goes.
+// move-across piece begins, the anchor: that is where a move-left character goes. Move-left
+// characters wait in `deferred_` until the anchor moves on and then go in all at once, so a long
+// run of them before one anchor costs no more than appending; every piece is moved at most once.
 template <class Origins> class OutputPieces
 {
 public:
     OutputPieces(std::size_t expected_size, Origins origins)
-        : origins_(origins)
+        : origins_(std::move(origins))
     {
         text_.reserve(expected_size);
         origins_.reserve(expected_size);
@@ -45,14 +59,22 @@ public:
 
     bool empty() const { return text_.empty(); }
 
+    // A piece of one code point that is no move-across piece.
+    void append_code(char32_t c, std::size_t origin)
+    {
+        settle();
+        anchor_ = text_.size();
+        text_.push_back(c);
+        origins_.append(1, origin);
+    }
+
     void append(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
-        if ((roles & kMoveAcross) == 0)
+        if ((roles & kMoveAcross) == 0) {
+            settle();
             anchor_ = text_.size();
-        if (piece.size() == 1)
-            text_.push_back(piece[0]);
-        else
-            text_.append(piece);
+        }
+        text_.append(piece);
         origins_.append(piece.size(), origin);
     }
 
@@ -60,23 +82,40 @@ public:
     // every piece is one.
     void insert_char_on_left(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
-        if (anchor_ == kNone) {
-            text_.insert(0, piece);
-            origins_.insert(0, piece.size(), origin);
-            if ((roles & kMoveAcross) == 0)
-                anchor_ = 0;
-        } else {
-            text_.insert(anchor_, piece);
-            origins_.insert(anchor_, piece.size(), origin);
-            anchor_ += piece.size();
+        if (anchor_ != kNone) {
+            deferred_.append(piece);
+            origins_.defer(piece.size(), origin);
+            return;
         }
+        // Only move-across pieces so far, few in any real text: the piece goes first.
+        text_.insert(0, piece);
+        origins_.insert_front(piece.size(), origin);
+        if ((roles & kMoveAcross) == 0)
+            anchor_ = 0;
     }
 
-    std::u32string take() { return std::move(text_); }
+    std::u32string take()
+    {
+        settle();
+        return std::move(text_);
+    }
 
 private:
     static constexpr std::size_t kNone = std::u32string::npos;
+
+    // The deferred move-left characters go in before the anchor, in their order.
+    void settle()
+    {
+        if (deferred_.empty())
+            return;
+        text_.insert(anchor_, deferred_);
+        origins_.settle(anchor_);
+        anchor_ += deferred_.size();
+        deferred_.clear();
+    }
+
     std::u32string text_;
+    std::u32string deferred_;
     Origins origins_;
     std::size_t anchor_ = kNone;
 };
@@ -101,9 +140,25 @@ std::u32string convert_pieces(
     // charToAddOnRight: a move-right character waiting for the end of its cluster.
     HeldCharacter charToAddOnRight;
     bool charToMoveRightIndex = false; // the first piece after the held character is placed
+    const char32_t* const text = string_to_convert.data();
     for (std::size_t position = 0; position < n;) {
         const std::size_t origin = position;
-        const Match m = matcher.match(string_to_convert.data() + position, n - position);
+        const std::uint32_t entry = matcher.entry(text[position]);
+        if (Matcher::is_direct(entry)) {
+            // One code point with no role, the common case: the rules below, shortened.
+            ++position;
+            if (charToAddOnRight && charToMoveRightIndex) {
+                output.append(
+                    charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
+                charToAddOnRight = {};
+                charToMoveRightIndex = false;
+            } else if (charToAddOnRight) {
+                charToMoveRightIndex = true;
+            }
+            output.append_code(static_cast<char32_t>(entry), origin);
+            continue;
+        }
+        const Match m = matcher.match_indirect(entry, text + position, n - position);
         position += m.width;
 
         if (charToAddOnRight) {
