@@ -22,4 +22,13 @@ struct DecodedText
 DecodedText decode_utf8(std::string_view bytes);
 std::string encode_utf8(std::u32string_view text);
 
+// For input that arrives in blocks: decodes bytes onto the end of text and returns how many bytes
+// it used. It stops short of a sequence that the end of bytes cuts, which the next block may
+// complete, and at the first sequence that is not valid, whose offset goes to error.
+std::size_t append_decoded_utf8(
+    std::string_view bytes, std::u32string& text, std::optional<Utf8Error>& error);
+
+// Encodes text onto the end of bytes.
+void append_encoded_utf8(std::u32string_view text, std::string& bytes);
+
 } // namespace tolmerin
