@@ -102,12 +102,16 @@ private slots:
             const std::u32string converted = i == 0
                 ? PunjabiFontConverter().convert_font(text, source, target, origins)
                 : convert_string_using_mapper(engine, text, origins);
-            const QString failure = "input " + code_points(text) + "\n  engine    "
-                + code_points(converted) + "\n  reference " + code_points(expected.text);
-            QVERIFY2(converted == expected.text, qPrintable(failure));
-            QVERIFY2(origins == expected.origins, qPrintable("origins differ for " + failure));
-            QVERIFY2(convert_string_using_mapper(engine, text) == expected.text,
-                qPrintable("without origins, " + failure));
+            const auto failure = [&](const char* what) {
+                return QString(what) + " for input " + code_points(text) + "\n  engine    "
+                    + code_points(converted) + "\n  reference " + code_points(expected.text);
+            };
+            if (converted != expected.text)
+                QFAIL(qPrintable(failure("texts differ")));
+            if (origins != expected.origins)
+                QFAIL(qPrintable(failure("origins differ")));
+            if (convert_string_using_mapper(engine, text) != expected.text)
+                QFAIL(qPrintable(failure("without origins, texts differ")));
         }
     }
 };
