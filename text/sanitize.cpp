@@ -33,18 +33,11 @@ constexpr int kLongestSegmentLeftToIcu = 64;
 // Runs of marks longer than this are ordered by counting, shorter ones by insertion.
 constexpr std::size_t kLongestRunSortedByInsertion = 32;
 
-bool is_whitespace(char16_t c)
+bool is_whitespace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0
         || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F
         || c == 0x205F || c == 0x3000;
-}
-
-bool separates_words(char16_t c)
-{
-    return is_whitespace(c)
-        || std::find(std::begin(kSpaceLikeCharacters), std::end(kSpaceLikeCharacters), c)
-        != std::end(kSpaceLikeCharacters);
 }
 
 const UNormalizer2* normalizer(const UNormalizer2* (*instance)(UErrorCode*))
@@ -206,6 +199,13 @@ QString nfc_of(const QString& s)
 }
 
 } // namespace
+
+bool separates_words(char32_t c)
+{
+    return is_whitespace(c)
+        || std::find(std::begin(kSpaceLikeCharacters), std::end(kSpaceLikeCharacters), c)
+        != std::end(kSpaceLikeCharacters);
+}
 
 QString sanitize_unicode(const QString& s)
 {

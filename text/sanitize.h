@@ -9,4 +9,9 @@ namespace tolmerin {
 
 QString sanitize_unicode(const QString& s);
 
+// True for the characters at which sanitize_unicode splits words: whitespace and the invisible or
+// non-breaking characters that it turns into spaces. Each is a character that no normalization
+// joins to its neighbours, so a text may be cleaned in pieces cut right before one.
+bool separates_words(char32_t c);
+
 } // namespace tolmerin

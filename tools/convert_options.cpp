@@ -6,7 +6,7 @@
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [FILE...]\n"
+    = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [--jobs N] [FILE...]\n"
       "       tolmerin-convert --detect [FILE]\n"
       "       tolmerin-convert --read [--sanitize] FILE...\n"
       "       tolmerin-convert --transcribe RECORDING [--to NAME]\n"
@@ -17,11 +17,14 @@ const char* const kConvertUsage
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
       "in order, or standard input, converts the whole input as one text and writes it to\n"
-      "standard output.\n"
+      "standard output. Large input streams through in little memory: past its first 4 MB the\n"
+      "output is written as the input is read, so an error found later leaves the part before it\n"
+      "written.\n"
       "\n"
       "  --from NAME   encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
       "  --to NAME     encoding of the output\n"
       "  --sanitize    clean the input first: NFC, one line, single spaces\n"
+      "  --jobs N      convert on N threads (default: one per core for input over 4 MB)\n"
       "  --docx OUT    write the result as a Word document OUT instead\n"
       "  --face FAMILY the document's font (default: the target's usual family)\n"
       "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
@@ -99,6 +102,13 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             if (!set_mode(ConvertOptions::Mode::Document))
                 return UsageError {"--document goes without --detect, --read, --transcribe, --list "
                                    "and --help"};
+        } else if (arg == "--jobs") {
+            const std::string count = i + 1 < args.size() ? args[++i] : std::string();
+            if (count.empty() || count.size() > 4
+                || count.find_first_not_of("0123456789") != std::string::npos
+                || std::stoul(count) == 0)
+                return UsageError {"--jobs needs a number of threads from 1 to 9999"};
+            options.jobs = unsigned(std::stoul(count));
         } else if (arg == "--sanitize") {
             options.sanitize = true;
         } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"

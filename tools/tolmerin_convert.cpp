@@ -2,6 +2,7 @@
 // Exit status: 0 done, 1 a file or the output failed, 2 bad use (nothing is written then).
 #include "convert_options.h"
 #include "input_reader.h"
+#include "stream_conversion.h"
 #include "utf8.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,17 @@ std::u32string converted(const ConvertOptions& options, const std::u32string& in
     if (options.sanitize)
         text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
     return PunjabiFontConverter().convert_font(text, options.from, options.to);
+}
+
+// Converts the input to standard output as it streams in.
+int convert_to_output(const ConvertOptions& options)
+{
+    const StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
+    const std::optional<StreamFailure> failure = convert_stream(options.files, request, stdout);
+    if (!failure)
+        return 0;
+    std::fprintf(stderr, "tolmerin-convert: %s\n", failure->message.c_str());
+    return failure->bad_input ? kBadUse : kOutputFailed;
 }
 
 // The family the window's dropdown sets for an encoding, else the encoding's own name.
@@ -240,8 +252,11 @@ int main(int argc, char** argv)
         return transcribe(options);
     case ConvertOptions::Mode::Document:
         return convert_documents(options);
-    case ConvertOptions::Mode::Detect:
     case ConvertOptions::Mode::Convert:
+        if (options.docx.empty())
+            return convert_to_output(options);
+        break;
+    case ConvertOptions::Mode::Detect:
         break;
     }
     const auto input = read_utf8_input(options.files);
@@ -250,7 +265,5 @@ int main(int argc, char** argv)
     const auto& text = std::get<std::u32string>(input);
     if (options.mode == ConvertOptions::Mode::Detect)
         return write_output(detected(text));
-    if (!options.docx.empty())
-        return write_document(options, converted(options, text));
-    return write_output(encode_utf8(converted(options, text)));
+    return write_document(options, converted(options, text));
 }

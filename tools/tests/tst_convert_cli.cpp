@@ -64,6 +64,16 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15 \u0A16"));
     }
 
+    void converts_the_same_on_several_threads()
+    {
+        const Run run = run_convert({"--from", "AnmolLipi", "--to", "AnmolUni", "--jobs", "3"},
+            QByteArray("ikqwb\nipRQvI"));
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+            QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n"
+                           "\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"));
+    }
+
     void lists_the_registered_names()
     {
         const Run run = run_convert({"--list"});
@@ -238,6 +248,10 @@ private slots:
                "GurbaniLipi, GurmukhiLys020 (see --help)\n";
         QTest::newRow("missing-target") << QStringList {"--from", "AnmolUni"} << QByteArray("k")
                                         << "tolmerin-convert: missing --to NAME (see --help)\n";
+        QTest::newRow("jobs-not-a-number")
+            << QStringList {"--from", "AnmolUni", "--to", "AnmolLipi", "--jobs", "all"}
+            << QByteArray("k")
+            << "tolmerin-convert: --jobs needs a number of threads from 1 to 9999 (see --help)\n";
         QTest::newRow("unknown-option") << QStringList {"--fast"} << QByteArray()
                                         << "tolmerin-convert: unknown option --fast (see --help)\n";
         QTest::newRow("face-without-docx")

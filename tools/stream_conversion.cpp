@@ -1,0 +1,370 @@
+#include "stream_conversion.h"
+
+#include "ordered_jobs.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chunked_converter.h>
+#include <cstring>
+#include <memory>
+#include <sanitize.h>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr std::size_t kReadBytes = 64 * 1024;
+
+// A stretch of one input inside a chunk.
+struct Segment
+{
+    std::size_t source; // index into the input names
+    std::size_t source_offset; // of the segment's first byte in its input
+    std::size_t begin; // in the chunk's bytes
+    std::size_t end;
+};
+
+struct Chunk
+{
+    std::string bytes;
+    std::vector<Segment> segments;
+    bool after_text = false; // cleaning: the chunk follows a non-empty cleaned text
+};
+
+struct ChunkOutput
+{
+    std::string bytes;
+    std::optional<std::pair<std::size_t, std::size_t>> error; // input and byte of bad UTF-8
+    bool empty = true; // cleaning: the chunk's cleaned text is empty
+    std::shared_ptr<const Chunk> chunk; // cleaning: kept to convert it once more as the first
+};
+
+// The chunk's text, decoded input by input; a sequence that an input's end cuts is not valid.
+std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
+    const Chunk& chunk, std::u32string& text)
+{
+    for (const Segment& segment : chunk.segments) {
+        const std::string_view bytes
+            = std::string_view(chunk.bytes).substr(segment.begin, segment.end - segment.begin);
+        std::optional<Utf8Error> error;
+        const std::size_t used = append_decoded_utf8(bytes, text, error);
+        if (error || used != bytes.size())
+            return std::pair {
+                segment.source, segment.source_offset + (error ? error->byte_offset : used)};
+    }
+    return std::nullopt;
+}
+
+ChunkOutput convert_chunk(
+    std::shared_ptr<const Chunk> chunk, const ChunkedConverter& converter, bool sanitize)
+{
+    ChunkOutput output;
+    std::u32string text;
+    text.reserve(chunk->bytes.size());
+    output.error = decode_chunk(*chunk, text);
+    if (output.error)
+        return output;
+    if (sanitize) {
+        text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
+        output.empty = text.empty();
+        if (output.empty)
+            return output;
+        // The cleaned texts of two chunks are joined by one space, which belongs to the second.
+        if (chunk->after_text)
+            text.insert(text.begin(), U' ');
+        output.chunk = std::move(chunk);
+    }
+    append_encoded_utf8(converter.convert(text), output.bytes);
+    return output;
+}
+
+bool is_cut_byte(char byte)
+{
+    return byte == '\n' || byte == ' ';
+}
+
+bool is_continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The code point that ends right before bytes[end], or nothing when those bytes end no valid one.
+std::optional<char32_t> code_point_before(std::string_view bytes, std::size_t end)
+{
+    std::size_t begin = end;
+    while (begin > 0 && end - begin < 4) {
+        --begin;
+        if (!is_continuation(bytes[begin]))
+            break;
+    }
+    const DecodedText decoded = decode_utf8(bytes.substr(begin, end - begin));
+    if (decoded.error || decoded.text.size() != 1)
+        return std::nullopt;
+    return decoded.text[0];
+}
+
+// Reads the inputs block by block and cuts them into chunks.
+class Chunker
+{
+public:
+    Chunker(const ChunkedConverter& converter, const StreamRequest& request)
+        : converter_(converter)
+        , request_(request)
+    { }
+
+    void add(std::string_view bytes, std::size_t source, std::size_t source_offset)
+    {
+        const std::size_t begin = waiting_.bytes.size();
+        waiting_.bytes.append(bytes);
+        std::vector<Segment>& segments = waiting_.segments;
+        if (!segments.empty() && segments.back().source == source && segments.back().end == begin)
+            segments.back().end = waiting_.bytes.size();
+        else
+            segments.push_back({source, source_offset, begin, waiting_.bytes.size()});
+    }
+
+    // The next chunk when enough is waiting and there is a place to cut it.
+    std::optional<Chunk> take_chunk()
+    {
+        if (waiting_.bytes.size() < request_.chunk_bytes)
+            return std::nullopt;
+        const std::size_t cut = last_cut();
+        if (cut == 0)
+            return std::nullopt;
+        return split_at(cut);
+    }
+
+    // What is left at the end of the input, if anything.
+    std::optional<Chunk> take_rest()
+    {
+        if (waiting_.bytes.empty())
+            return std::nullopt;
+        return split_at(waiting_.bytes.size());
+    }
+
+private:
+    // Cut right before a line feed or a space, which never lie inside a UTF-8 sequence, where the
+    // converter allows it (see ChunkedConverter::is_cut). When cleaning, the code point that
+    // counts is the last one before the cut that is no word separator, since the separators
+    // between it and the cut become the one space that follows it.
+    bool allows_cut(std::size_t p) const
+    {
+        const std::string_view bytes = waiting_.bytes;
+        if (!is_cut_byte(bytes[p]))
+            return false;
+        std::size_t end = p;
+        for (int looked = 0; looked < 64; ++looked) {
+            if (end == 0)
+                return true; // nothing but separators since the last cut, which was checked
+            const std::optional<char32_t> c = code_point_before(bytes, end);
+            if (!c)
+                return false;
+            if (!request_.sanitize || !separates_words(*c))
+                return converter_.may_end_before_cut(*c);
+            end -= encode_utf8(std::u32string(1, *c)).size();
+        }
+        return false;
+    }
+
+    // Searches only bytes it has not searched before, so a long stretch without a cut stays linear.
+    std::size_t last_cut()
+    {
+        const std::size_t size = waiting_.bytes.size();
+        for (std::size_t p = size; p-- > std::max<std::size_t>(searched_, 1);) {
+            if (allows_cut(p)) {
+                searched_ = 0;
+                return p;
+            }
+        }
+        searched_ = size;
+        return 0;
+    }
+
+    Chunk split_at(std::size_t cut)
+    {
+        Chunk chunk;
+        chunk.after_text = after_text_;
+        after_text_ = true;
+        chunk.bytes = waiting_.bytes.substr(0, cut);
+        waiting_.bytes.erase(0, cut);
+        std::vector<Segment> rest;
+        for (const Segment& segment : waiting_.segments) {
+            if (segment.begin < cut)
+                chunk.segments.push_back({segment.source, segment.source_offset, segment.begin,
+                    std::min(segment.end, cut)});
+            if (segment.end > cut) {
+                const std::size_t begin = std::max(segment.begin, cut);
+                rest.push_back({segment.source, segment.source_offset + (begin - segment.begin),
+                    begin - cut, segment.end - cut});
+            }
+        }
+        waiting_.segments = std::move(rest);
+        return chunk;
+    }
+
+    const ChunkedConverter& converter_;
+    const StreamRequest& request_;
+    Chunk waiting_;
+    std::size_t searched_ = 0;
+    bool after_text_ = false;
+};
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const
+    {
+        if (file != stdin)
+            std::fclose(file);
+    }
+};
+
+class StreamConversion
+{
+public:
+    StreamConversion(
+        const std::vector<std::string>& files, const StreamRequest& request, std::FILE* out)
+        : files_(files)
+        , request_(request)
+        , out_(out)
+        , converter_(request.from, request.to)
+        , chunker_(converter_, request)
+        , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })
+    { }
+
+    std::optional<StreamFailure> run()
+    {
+        const std::size_t sources = files_.empty() ? 1 : files_.size();
+        for (std::size_t source = 0; source < sources && !failure_; ++source)
+            read_source(source);
+        if (!failure_) {
+            if (std::optional<Chunk> rest = chunker_.take_rest())
+                submit(std::move(*rest));
+        }
+        jobs_.finish();
+        if (!failure_ && !finish_output())
+            failure_ = StreamFailure {"cannot write standard output: " + reason_, false};
+        return failure_;
+    }
+
+private:
+    std::string name_of(std::size_t source) const
+    {
+        return files_.empty() ? std::string("standard input") : "\"" + files_[source] + "\"";
+    }
+
+    void read_source(std::size_t source)
+    {
+        std::unique_ptr<std::FILE, FileCloser> file(
+            files_.empty() ? stdin : std::fopen(files_[source].c_str(), "rb"));
+        if (!file) {
+            failure_ = StreamFailure {
+                "cannot open \"" + files_[source] + "\": " + std::strerror(errno), true};
+            return;
+        }
+        std::string block(std::clamp<std::size_t>(request_.chunk_bytes, 1, kReadBytes), '\0');
+        std::size_t offset = 0;
+        std::size_t count = 0;
+        while (!failure_ && (count = std::fread(block.data(), 1, block.size(), file.get())) > 0) {
+            chunker_.add(std::string_view(block).substr(0, count), source, offset);
+            offset += count;
+            read_bytes_ += count;
+            while (!failure_) {
+                std::optional<Chunk> chunk = chunker_.take_chunk();
+                if (!chunk)
+                    break;
+                submit(std::move(*chunk));
+            }
+        }
+        if (!failure_ && std::ferror(file.get()))
+            failure_ = StreamFailure {
+                "cannot read " + name_of(source) + ": " + std::strerror(errno), true};
+    }
+
+    void submit(Chunk chunk)
+    {
+        if (request_.jobs != 1 && !jobs_.threaded() && read_bytes_ > request_.hold_back_bytes) {
+            const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+            jobs_.start_threads(request_.jobs == 0 ? cores : request_.jobs);
+        }
+        auto shared = std::make_shared<const Chunk>(std::move(chunk));
+        jobs_.submit(
+            [shared, this] { return convert_chunk(shared, converter_, request_.sanitize); });
+    }
+
+    bool write(ChunkOutput&& output)
+    {
+        if (output.error) {
+            const auto [source, offset] = *output.error;
+            failure_ = StreamFailure {
+                name_of(source) + ": not valid UTF-8 at byte " + std::to_string(offset), true};
+            return false;
+        }
+        if (request_.sanitize && !output.empty) {
+            // The first text of all has no space before it; its chunk assumed one.
+            if (!wrote_text_ && output.chunk->after_text) {
+                auto first = std::make_shared<Chunk>(*output.chunk);
+                first->after_text = false;
+                output = convert_chunk(std::move(first), converter_, true);
+            }
+            wrote_text_ = true;
+        }
+        if (read_bytes_ <= request_.hold_back_bytes) {
+            held_.append(output.bytes);
+            return true;
+        }
+        if (!write_held() || !write_bytes(output.bytes)) {
+            failure_ = StreamFailure {"cannot write standard output: " + reason_, false};
+            return false;
+        }
+        return true;
+    }
+
+    bool write_bytes(const std::string& bytes)
+    {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), out_) == bytes.size())
+            return true;
+        reason_ = std::strerror(errno);
+        return false;
+    }
+
+    // Writes the output held back, once, and lets its memory go.
+    bool write_held()
+    {
+        const bool written = write_bytes(held_);
+        std::string().swap(held_);
+        return written;
+    }
+
+    bool finish_output()
+    {
+        if (!write_held())
+            return false;
+        if (std::fflush(out_) == 0)
+            return true;
+        reason_ = std::strerror(errno);
+        return false;
+    }
+
+    const std::vector<std::string>& files_;
+    const StreamRequest& request_;
+    std::FILE* out_;
+    const ChunkedConverter converter_;
+    Chunker chunker_;
+    std::size_t read_bytes_ = 0;
+    std::string held_;
+    bool wrote_text_ = false;
+    std::string reason_;
+    std::optional<StreamFailure> failure_;
+    OrderedJobs<ChunkOutput> jobs_; // last: its threads end before the rest goes
+};
+
+} // namespace
+
+std::optional<StreamFailure> convert_stream(
+    const std::vector<std::string>& files, const StreamRequest& request, std::FILE* out)
+{
+    return StreamConversion(files, request, out).run();
+}
+
+} // namespace tolmerin

@@ -1,0 +1,35 @@
+// Converts UTF-8 input of any size to UTF-8 output in bounded memory: the input, the files in order
+// as one text, is read in blocks and cut into chunks where the conversion (and the clean-up) of
+// the pieces gives the same as of the whole; the chunks convert on one or several threads and are
+// written in order. The output equals that of converting the whole input at once.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolmerin {
+
+struct StreamRequest
+{
+    std::string from;
+    std::string to;
+    bool sanitize = false; // clean the text first, as sanitize_unicode does with the whole
+    unsigned jobs = 0; // threads; 0: one for small input, one per core past a few megabytes
+    std::size_t chunk_bytes = 64 * 1024; // the size a chunk is cut at, at least
+    std::size_t hold_back_bytes = 4 * 1024 * 1024; // input read before output and threads start
+};
+
+struct StreamFailure
+{
+    std::string message; // one line, without the program's name
+    bool bad_input; // the input could not be read or decoded; otherwise writing failed
+};
+
+// Reads the files, or standard input when there are none. Output is held back until
+// hold_back_bytes of input have been read, so a small input that fails writes nothing.
+std::optional<StreamFailure> convert_stream(
+    const std::vector<std::string>& files, const StreamRequest& request, std::FILE* out);
+
+} // namespace tolmerin
