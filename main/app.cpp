@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "app_style.h"
+#include "converted_pane.h"
 #include "flash.h"
 #include "target_fonts.h"
 
@@ -29,9 +30,9 @@ QPushButton* make_button(const QString& text, const char* object_name)
     return button;
 }
 
-QTextEdit* make_pane()
+template <class Pane> Pane* make_pane()
 {
-    auto* pane = new QTextEdit;
+    auto* pane = new Pane;
     pane->setFont(QFont(QStringLiteral("Raavi"), 12));
     return pane;
 }
@@ -123,8 +124,8 @@ void App::build_ui()
         toolbar->addWidget(widget);
     root->addLayout(toolbar);
 
-    txtL = make_pane();
-    txtR = make_pane();
+    txtL = make_pane<QTextEdit>();
+    txtR = make_pane<ConvertedPane>();
     auto* copy_source = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
     auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");
     auto* copy_converted = make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR");

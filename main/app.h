@@ -18,6 +18,8 @@ class QTimer;
 
 namespace tolmerin {
 
+class ConvertedPane;
+
 class App : public QWidget
 {
     Q_OBJECT
@@ -77,7 +79,7 @@ private:
     AudioSourceFactory audio_source_factory; // empty: the default microphone
 
     QTextEdit* txtL = nullptr;
-    QTextEdit* txtR = nullptr;
+    ConvertedPane* txtR = nullptr;
     QComboBox* ddFont = nullptr;
     QPushButton* btnStart = nullptr;
     QPushButton* btnStop = nullptr;

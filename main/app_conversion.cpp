@@ -1,5 +1,6 @@
 // The live conversion of the source pane into the target pane.
 #include "app.h"
+#include "converted_pane.h"
 #include "target_fonts.h"
 
 #include <QComboBox>
@@ -13,14 +14,9 @@ void App::update_conversion()
 {
     const QString text = sanitize_unicode(txtL->toPlainText());
     const QString label = ddFont->currentText();
-    const QString encoding = encoding_for_label(label);
-    QString output = text;
-    if (encoding != QLatin1String(NO_CONVERSION)) {
-        output = QString::fromStdU32String(
-            conv.convert_font(text.toStdU32String(), CONV_SOURCE_UNICODE, encoding.toStdString()));
-    }
+    const ConvertedText output = convert_for_target(conv, text, encoding_for_label(label));
     const FontResolution font = apply_target_font(txtR, label);
-    txtR->setPlainText(output);
+    txtR->show_converted(output, face());
     set_status(font.found
             ? QStringLiteral("\u2713 Using: ") + font.family
             : QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.");

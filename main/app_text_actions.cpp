@@ -1,5 +1,6 @@
 // The actions on the text of the panes: the round-trip check, Clear, Copy Converted and Export.
 #include "app.h"
+#include "converted_pane.h"
 #include "round_trip.h"
 #include "target_fonts.h"
 
@@ -7,25 +8,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
 #include <docx_writer.h>
 #include <sanitize.h>
 
 namespace tolmerin {
-
-namespace {
-
-QString html_escaped(QString text)
-{
-    return text.replace('&', QLatin1String("&amp;"))
-        .replace('<', QLatin1String("&lt;"))
-        .replace('>', QLatin1String("&gt;"))
-        .replace('\n', QLatin1String("<br>"));
-}
-
-} // namespace
 
 QString App::face() const
 {
@@ -59,19 +47,14 @@ void App::copy_converted_with_font()
 {
     if (auto* button = qobject_cast<QPushButton*>(sender()))
         highlight_button(button, QStringLiteral("#a29bfe"));
-    const QString text = txtR->toPlainText();
-    auto* mime = new QMimeData;
-    mime->setHtml("<span style=\"font-family:'" + face() + "'; font-size:14pt;\">"
-        + html_escaped(text) + "</span>");
-    mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime);
+    QGuiApplication::clipboard()->setMimeData(converted_mime_data(txtR->converted(), face()));
     set_status(QStringLiteral("\U0001F4CB Copied with font formatting."));
 }
 
 void App::export_word()
 {
-    const QString text = txtR->toPlainText();
-    if (text.trimmed().isEmpty())
+    const ConvertedText text = txtR->converted();
+    if (plain_text(text).trimmed().isEmpty())
         return;
     const QString family = face();
     const QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
@@ -79,7 +62,7 @@ void App::export_word()
     if (path.isEmpty())
         return;
     try {
-        save_docx(path, text, RunStyle {family, 26});
+        save_docx(path, docx_runs(text, family));
         set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());
     } catch (const std::exception& error) {
         dialogs->critical(this, QStringLiteral("Export Error"),

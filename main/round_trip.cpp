@@ -1,5 +1,7 @@
 #include "round_trip.h"
 
+#include "converted_text.h"
+
 #include <gurmukhi_block.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
@@ -32,12 +34,15 @@ QString back_conversion_encoding(const QString& target)
 bool round_trip_matches(
     const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target)
 {
-    const std::u32string there = converter.convert_font(
-        cleaned_source.toStdU32String(), CONV_SOURCE_UNICODE, target.toStdString());
-    const std::u32string back = converter.convert_font(
-        there, back_conversion_encoding(target).toStdString(), CONV_SOURCE_UNICODE);
-    return gurmukhi_block_only(cleaned_source)
-        == gurmukhi_block_only(sanitize_unicode(QString::fromStdU32String(back)));
+    const std::string back_from = back_conversion_encoding(target).toStdString();
+    QString back;
+    // What was kept as typed was never converted, so it is not converted back either.
+    for (const ConvertedStretch& stretch : convert_for_target(converter, cleaned_source, target)) {
+        back += stretch.in_face ? QString::fromStdU32String(converter.convert_font(
+                    stretch.text.toStdU32String(), back_from, CONV_SOURCE_UNICODE))
+                                : stretch.text;
+    }
+    return gurmukhi_block_only(cleaned_source) == gurmukhi_block_only(sanitize_unicode(back));
 }
 
 } // namespace tolmerin

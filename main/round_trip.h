@@ -11,7 +11,8 @@ class PunjabiFontConverter;
 // registers it, else "Asees".
 QString back_conversion_encoding(const QString& target);
 
-// True when the characters of the Gurmukhi block of the cleaned source come back in order.
+// True when the characters of the Gurmukhi block of the cleaned source come back in order from
+// its Gurmukhi stretches converted into target and back.
 bool round_trip_matches(
     const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target);
 

@@ -1,0 +1,34 @@
+// The target pane: shows the converted text with its kept stretches in the Latin face, and copies
+// a selection (Ctrl+C, cut, drag) with both flavours of Copy Converted.
+#pragma once
+
+#include "converted_text.h"
+
+#include <QTextEdit>
+
+namespace tolmerin {
+
+class ConvertedPane : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ConvertedPane(QWidget* parent = nullptr);
+
+    // Replaces the whole content; face names the target font on the clipboard.
+    void show_converted(const ConvertedText& converted, const QString& face);
+    void set_face(const QString& face);
+    const QString& face() const { return _face; }
+
+    // The text between from and to as the pane holds it, user edits included, every character
+    // kept; to -1 is the end.
+    ConvertedText converted(int from = 0, int to = -1) const;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+
+private:
+    QString _face;
+};
+
+} // namespace tolmerin

@@ -1,0 +1,89 @@
+#include "converted_text.h"
+
+#include <QMimeData>
+#include <mixed_text.h>
+#include <punjabi_font_converter.h>
+#include <target_labels.h>
+
+namespace tolmerin {
+
+namespace {
+
+constexpr int kWordHalfPoints = 26;
+
+QString html_escaped(QString text)
+{
+    return text.replace('&', QLatin1String("&amp;"))
+        .replace('<', QLatin1String("&lt;"))
+        .replace('>', QLatin1String("&gt;"))
+        .replace('\n', QLatin1String("<br>"));
+}
+
+QString span(const QString& face, const QString& text)
+{
+    return "<span style=\"font-family:'" + face + "'; font-size:14pt;\">" + html_escaped(text)
+        + "</span>";
+}
+
+QString face_of(const ConvertedStretch& stretch, const QString& face)
+{
+    return stretch.in_face ? face : QString::fromLatin1(LATIN_FACE);
+}
+
+} // namespace
+
+ConvertedText convert_for_target(
+    const PunjabiFontConverter& converter, const QString& cleaned, const QString& encoding)
+{
+    if (cleaned.isEmpty())
+        return {};
+    if (encoding == QLatin1String(NO_CONVERSION))
+        return {{cleaned, true}};
+    const std::u32string text = cleaned.toStdU32String();
+    const std::string target = encoding.toStdString();
+    ConvertedText converted;
+    for (const TextStretch& stretch : gurmukhi_stretches(text, target)) {
+        const std::u32string part = text.substr(stretch.begin, stretch.end - stretch.begin);
+        converted.append({QString::fromStdU32String(stretch.gurmukhi
+                                  ? converter.convert_font(part, CONV_SOURCE_UNICODE, target)
+                                  : part),
+            stretch.gurmukhi});
+    }
+    return converted;
+}
+
+QString plain_text(const ConvertedText& converted)
+{
+    QString text;
+    for (const ConvertedStretch& stretch : converted)
+        text += stretch.text;
+    return text;
+}
+
+QString clipboard_html(const ConvertedText& converted, const QString& face)
+{
+    if (converted.isEmpty())
+        return span(face, QString());
+    QString html;
+    for (const ConvertedStretch& stretch : converted)
+        html += span(face_of(stretch, face), stretch.text);
+    return html;
+}
+
+QMimeData* converted_mime_data(const ConvertedText& converted, const QString& face)
+{
+    auto* mime = new QMimeData;
+    mime->setHtml(clipboard_html(converted, face));
+    mime->setText(plain_text(converted));
+    return mime;
+}
+
+QList<DocxRun> docx_runs(const ConvertedText& converted, const QString& face)
+{
+    QList<DocxRun> runs;
+    for (const ConvertedStretch& stretch : converted)
+        runs.append({stretch.text, RunStyle {face_of(stretch, face), kWordHalfPoints}});
+    return runs;
+}
+
+} // namespace tolmerin

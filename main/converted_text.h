@@ -1,0 +1,44 @@
+// The converted text as stretches: those set in the target's face and those kept as typed, which
+// a legacy font would draw as Gurmukhi glyphs and which are therefore set in a Latin face. The one
+// form behind the target pane, both clipboard flavours and the Word runs, so none of them loses a
+// character that a plain-text copy of the pane would (Joy's zero is U+00A0).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <docx_writer.h>
+
+class QMimeData;
+
+namespace tolmerin {
+
+class PunjabiFontConverter;
+
+// The face of text kept as typed, in the pane, on the clipboard and in Word.
+inline constexpr char LATIN_FACE[] = "Arial";
+
+struct ConvertedStretch
+{
+    QString text;
+    bool in_face = true; // false: kept as typed, in LATIN_FACE
+};
+
+using ConvertedText = QList<ConvertedStretch>;
+
+// The cleaned source in encoding: for NO_CONVERSION the text itself, in the face; otherwise its
+// Gurmukhi stretches converted and the rest kept as typed. An empty text has no stretch.
+ConvertedText convert_for_target(
+    const PunjabiFontConverter& converter, const QString& cleaned, const QString& encoding);
+
+QString plain_text(const ConvertedText& converted);
+
+// One span a stretch, each naming its face at 14 points; a single empty span for no text.
+QString clipboard_html(const ConvertedText& converted, const QString& face);
+
+// Both flavours of a copy: the HTML and the plain text, every character kept.
+QMimeData* converted_mime_data(const ConvertedText& converted, const QString& face);
+
+// One run a stretch, each at 13 points.
+QList<DocxRun> docx_runs(const ConvertedText& converted, const QString& face);
+
+} // namespace tolmerin
