@@ -40,7 +40,7 @@ void ConvertedPane::show_converted(const ConvertedText& converted, const QString
     clear();
     QTextCursor cursor(document());
     QTextCharFormat kept;
-    kept.setFontFamily(QString::fromLatin1(LATIN_FACE));
+    kept.setFontFamilies({QString::fromLatin1(LATIN_FACE)});
     kept.setProperty(kKeptAsTyped, true);
     for (const ConvertedStretch& stretch : converted)
         cursor.insertText(stretch.text, stretch.in_face ? QTextCharFormat() : kept);

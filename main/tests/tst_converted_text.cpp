@@ -110,9 +110,8 @@ QStringList pane_families(QTextEdit* pane)
     for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QString family = fragment.charFormat().fontFamily().isEmpty()
-                ? pane->font().family()
-                : fragment.charFormat().fontFamily();
+            const QStringList families = fragment.charFormat().fontFamilies().toStringList();
+            const QString family = families.isEmpty() ? pane->font().family() : families.first();
             stretches << family + "|" + fragment.text();
         }
     }
