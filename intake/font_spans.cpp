@@ -5,6 +5,7 @@
 #include <font_encodings.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
+#include <script_detection.h>
 
 namespace tolmerin {
 
@@ -85,8 +86,10 @@ QString spans_to_unicode(
     QString text;
     QString stretch;
     std::string_view stretch_encoding; // empty: kept as it is
+    // Text that is Unicode Gurmukhi already (a font with a legacy name but a Unicode text layer)
+    // would only be garbled by a conversion from the legacy encoding.
     const auto end_stretch = [&] {
-        if (stretch_encoding.empty())
+        if (stretch_encoding.empty() || is_gurmukhi_unicode(stretch))
             text += stretch;
         else
             text += QString::fromStdU32String(converter.convert_font(

@@ -34,7 +34,8 @@ bool has_legacy_span(const std::vector<PageSpans>& pages, const FontEncodings& f
 
 // The text of spans, each stretch of consecutive spans in fonts of one legacy encoding converted
 // as a whole, so that a sign typed before its consonant converts with it. A span of white space
-// alone joins the stretch before it, whatever its font.
+// alone joins the stretch before it, whatever its font; a stretch that is Unicode Gurmukhi
+// already is kept.
 QString spans_to_unicode(
     const PageSpans& spans, const FontEncodings& fonts, const PunjabiFontConverter& converter);
 

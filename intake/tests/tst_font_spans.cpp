@@ -19,17 +19,18 @@ struct SpansRow
 
 // clang-format off
 const SpansRow kSpansRows[] = {
-    {"english-kept",             {{"Application for leave", "BAAAAA+TimesNewRomanPSMT"}},          "Application for leave"},
-    {"no-font-kept",             {{"ikqwb", ""}},                                                  "ikqwb"},
-    {"unicode-kept",             {{"ਕਿਤਾਬ", "CAAAAA+LohitGurmukhi"}},                              "ਕਿਤਾਬ"},
-    {"AnmolLipi",                {{"ikqwb", "CAAAAA+AnmolLipi-Regular"}},                          "ਕਿਤਾਬ"},
-    {"Asees",                    {{"feskp", "DAAAAA+Asees-Regular"}},                              "ਕਿਤਾਬ"},
-    {"sihari-bold-rest-plain",   {{"i", "AnmolLipi-Bold"}, {"kqwb", "AnmolLipi-Regular"}},         "ਕਿਤਾਬ"},
-    {"latin-space-in-stretch",   {{"ikqwb", "AnmolLipi"}, {" ", "Arial"}, {"ipqw", "AnmolLipi"}},  "ਕਿਤਾਬ ਪਿਤਾ"},
-    {"two-encodings",            {{"ikqwb ", "AnmolLipi"}, {"feskp", "Asees"}},                    "ਕਿਤਾਬ ਕਿਤਾਬ"},
-    {"english-between-legacy",   {{"ikqwb", "AnmolLipi"}, {" and ", "Arial"}, {"feskp", "Asees"}}, "ਕਿਤਾਬ and ਕਿਤਾਬ"},
-    {"line-feed-kept",           {{"ikqwb\n", "AnmolLipi"}, {"Ref. 12\n", "Arial"}},               "ਕਿਤਾਬ\nRef. 12\n"},
-    {"legacy-danda-converted",   {{"[", "Arial"}, {" [", "AnmolLipi"}},                            "[ ।"},
+    {"english-kept",                 {{"Application for leave", "BAAAAA+TimesNewRomanPSMT"}},           "Application for leave"},
+    {"no-font-kept",                 {{"ikqwb", ""}},                                                   "ikqwb"},
+    {"unicode-kept",                 {{"ਕਿਤਾਬ", "CAAAAA+LohitGurmukhi"}},                               "ਕਿਤਾਬ"},
+    {"AnmolLipi",                    {{"ikqwb", "CAAAAA+AnmolLipi-Regular"}},                           "ਕਿਤਾਬ"},
+    {"Asees",                        {{"feskp", "DAAAAA+Asees-Regular"}},                               "ਕਿਤਾਬ"},
+    {"sihari-bold-rest-plain",       {{"i", "AnmolLipi-Bold"}, {"kqwb", "AnmolLipi-Regular"}},          "ਕਿਤਾਬ"},
+    {"latin-space-in-stretch",       {{"ikqwb", "AnmolLipi"}, {" ", "Arial"}, {"ipqw", "AnmolLipi"}},   "ਕਿਤਾਬ ਪਿਤਾ"},
+    {"two-encodings",                {{"ikqwb ", "AnmolLipi"}, {"feskp", "Asees"}},                     "ਕਿਤਾਬ ਕਿਤਾਬ"},
+    {"english-between-legacy",       {{"ikqwb", "AnmolLipi"}, {" and ", "Arial"}, {"feskp", "Asees"}},  "ਕਿਤਾਬ and ਕਿਤਾਬ"},
+    {"line-feed-kept",               {{"ikqwb\n", "AnmolLipi"}, {"Ref. 12\n", "Arial"}},                "ਕਿਤਾਬ\nRef. 12\n"},
+    {"unicode-in-legacy-font-kept",  {{"ਕਿਤਾਬ", "AnmolLipi"}},                                          "ਕਿਤਾਬ"},
+    {"legacy-danda-converted",       {{"[", "Arial"}, {" [", "AnmolLipi"}},                             "[ ।"},
 };
 // clang-format on
 
