@@ -1,7 +1,7 @@
-// Reading documents: a 100-page PDF through its text layer; a 30-page scan end to end, on one
-// thread per core and on one thread; one A4 page rendered at 350 dpi, and recognized with the
-// engine started afresh. The fixtures come from scripts/make-intake-fixtures.py --bench, in the
-// folder TOLMERIN_BENCH_FIXTURES names.
+// Reading documents: a 100-page PDF through its text layer, in Unicode and in mixed fonts; a
+// 30-page scan end to end, on one thread per core and on one thread; one A4 page rendered at 350
+// dpi, and recognized with the engine started afresh. The fixtures come from
+// scripts/make-intake-fixtures.py --bench, in the folder TOLMERIN_BENCH_FIXTURES names.
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -18,13 +18,15 @@ QString fixture(const char* name)
     return qEnvironmentVariable("TOLMERIN_BENCH_FIXTURES") + "/" + name;
 }
 
+// state.range(0): 0 for the Unicode PDF, 1 for the letter in English and legacy fonts, read by
+// its fonts.
 void BM_read_pdf_text_layer_100_pages(benchmark::State& state)
 {
+    const char* name = state.range(0) ? "hundred-pages-mixed.pdf" : "hundred-pages.pdf";
     const tolmerin::PunjabiFontConverter converter;
     std::size_t characters = 0;
     for (auto _ : state)
-        characters
-            = std::size_t(tolmerin::read_text(fixture("hundred-pages.pdf"), converter).size());
+        characters = std::size_t(tolmerin::read_text(fixture(name), converter).size());
     state.counters["characters"] = double(characters);
 }
 
@@ -68,7 +70,7 @@ void BM_ocr_engine_start(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_read_pdf_text_layer_100_pages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_read_pdf_text_layer_100_pages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_scan_30_pages)
     ->Arg(0)
     ->Arg(1)

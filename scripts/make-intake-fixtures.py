@@ -201,9 +201,14 @@ families = [LATIN, *LEGACY_FAMILIES]
 mixed = write("mixed-fonts.fodt", fodt(span_paragraphs(MIXED_FONTS, families), LATIN, "14pt",
                                        families))
 write("mixed-fonts.txt", "".join("".join(text for _, text in p) + "\n" for p in MIXED_FONTS))
+mixed_sources = [mixed]
+if BENCH:
+    letter = span_paragraphs(MIXED_FONTS * 6, families)
+    mixed_sources.append(write("hundred-pages-mixed.fodt", fodt(
+        letter + ('<text:p text:style-name="Break"/>' + letter) * 99, LATIN, "12pt", families)))
 config = os.path.join(OUT, "fonts.conf")
 font_config(config, [os.path.join(FIXTURE_FONTS, "system"), os.path.join(FIXTURE_FONTS, "folder")])
-convert_with_libreoffice([mixed], "pdf", dict(os.environ, FONTCONFIG_FILE=config))
+convert_with_libreoffice(mixed_sources, "pdf", dict(os.environ, FONTCONFIG_FILE=config))
 
 # Page images of the Unicode PDF at 300 dpi, and a scan of it without a text layer.
 unicode_pdf = os.path.join(OUT, "unicode.pdf")
