@@ -40,6 +40,14 @@ bench: build
 	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_intake_bench
 	/usr/bin/time -f "30 scanned pages: %e s, peak memory %M KB" \
 		./build/release/tools/tolmerin-convert --read $(BENCH_FIXTURES)/scanned-30-pages.pdf >/dev/null
+	python3 scripts/make-docx-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench
+	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_docx_bench
+	/usr/bin/time -f "program alone: peak memory %M KB" ./build/release/tools/tolmerin-convert --list >/dev/null
+	/usr/bin/time -f "200-page Word document to Unicode: %e s, peak memory %M KB" \
+		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-200-pages.docx \
+		--to AnmolUni --output $(BENCH_FIXTURES)/bench-200-pages-unicode.docx 2>/dev/null
+	python3 -c "import sys, zipfile; print('its word/document.xml:', zipfile.ZipFile(sys.argv[1]) \
+		.getinfo('word/document.xml').file_size, 'bytes')" $(BENCH_FIXTURES)/bench-200-pages.docx
 
 format:
 	find converter text docx resources intake main tools voice bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -16,52 +16,81 @@ namespace {
 struct Replacement
 {
     Slice slice;
-    QString xml;
+    QByteArray xml;
 };
 
-// The part's text with each replacement in place of its slice; replacements are in order.
-QString spliced(const QString& xml, const std::vector<Replacement>& replacements)
+// The new part, written as the story is read: the part's own bytes up to each rewritten run, then
+// the run rewritten. Runs come in order once no paragraph is open around them.
+class SplicedPart
 {
-    QString result;
-    result.reserve(xml.size() + xml.size() / 8);
-    int copied = 0;
-    for (const Replacement& replacement : replacements) {
-        result += QStringView(xml).mid(copied, replacement.slice.begin - copied);
-        result += replacement.xml;
-        copied = replacement.slice.end;
-    }
-    result += QStringView(xml).mid(copied);
-    return result;
-}
+public:
+    explicit SplicedPart(const QByteArray& source)
+        : source_(source)
+    { }
 
-// Converts one story part; true when something in it changed.
-bool convert_story(DocxPackage& package, const QString& part_name, const StyleSheet& styles,
+    void replace(const Slice& slice, const QString& xml)
+    {
+        pending_.push_back({slice, xml.toUtf8()});
+    }
+
+    // Writes out what is pending; called when no paragraph is open.
+    void flush()
+    {
+        std::sort(pending_.begin(), pending_.end(), [](const Replacement& a, const Replacement& b) {
+            return a.slice.begin < b.slice.begin;
+        });
+        for (const Replacement& replacement : pending_) {
+            if (result_.isEmpty())
+                result_.reserve(source_.size() + source_.size() / 2);
+            result_.append(source_.constData() + copied_, replacement.slice.begin - copied_);
+            result_ += replacement.xml;
+            copied_ = replacement.slice.end;
+        }
+        pending_.clear();
+    }
+
+    bool changed() const { return copied_ > 0; }
+
+    QByteArray take()
+    {
+        result_.append(source_.constData() + copied_, source_.size() - copied_);
+        result_.squeeze();
+        return std::move(result_);
+    }
+
+private:
+    const QByteArray& source_;
+    std::vector<Replacement> pending_;
+    QByteArray result_;
+    int copied_ = 0;
+};
+
+// Converts one story part in the package.
+void convert_story(DocxPackage& package, const QString& part_name, const StyleSheet& styles,
     ParagraphPlanner& planner, const ConvertedFace& face, ConversionCounts& counts)
 {
-    const Story story = read_story(package.find(part_name)->data, part_name);
-    std::vector<Replacement> replacements;
-    for (const StoryParagraph& paragraph : story.paragraphs) {
+    const Story story {package.take(part_name)};
+    SplicedPart part(story.xml);
+    read_story(story, part_name, [&](const StoryParagraph& paragraph) {
         // The pieces come in the order of their runs, each run's in one stretch.
-        const std::vector<PlannedPiece> pieces = planner.plan(story, paragraph, counts);
+        const std::vector<PlannedPiece> pieces = planner.plan(paragraph, counts);
         for (auto begin = pieces.begin(); begin != pieces.end();) {
             const auto end = std::find_if(begin, pieces.end(),
                 [run = begin->run](const PlannedPiece& piece) { return piece.run != run; });
             if (std::any_of(
                     begin, end, [](const PlannedPiece& piece) { return piece.converted; })) {
-                const StoryRun& run = story.runs[begin->run];
-                replacements.push_back({run.whole,
+                const StoryRun& run = paragraph.runs[begin->run];
+                part.replace(run.whole,
                     rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
-                        styles.effective(paragraph.style, run.direct), face)});
+                        styles.effective(paragraph.style, run.direct), face));
             }
             begin = end;
         }
-    }
-    if (replacements.empty())
-        return false;
-    std::sort(replacements.begin(), replacements.end(),
-        [](const Replacement& a, const Replacement& b) { return a.slice.begin < b.slice.begin; });
-    package.replace(part_name, spliced(story.xml, replacements).toUtf8());
-    return true;
+        if (!paragraph.nested)
+            part.flush();
+    });
+    part.flush();
+    package.replace(part_name, part.changed() ? part.take() : story.xml);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <memory>
+#include <utility>
 #include <zip.h>
 
 namespace tolmerin {
@@ -159,6 +160,15 @@ void DocxPackage::replace(const QString& name, const QByteArray& data)
         if (part.name == name)
             part.data = data;
     }
+}
+
+QByteArray DocxPackage::take(const QString& name)
+{
+    for (PackagePart& part : parts_) {
+        if (part.name == name)
+            return std::exchange(part.data, QByteArray());
+    }
+    return QByteArray();
 }
 
 QByteArray DocxPackage::bytes() const

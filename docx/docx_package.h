@@ -39,6 +39,8 @@ public:
     const PackagePart* find(const QString& name) const;
     // Replaces the data of an existing part.
     void replace(const QString& name, const QByteArray& data);
+    // The data of an existing part, leaving it empty until replaced.
+    QByteArray take(const QString& name);
 
     QByteArray bytes() const;
 

@@ -18,11 +18,11 @@ QByteArray data_of(const DocxPackage& package, const QString& name)
     return part != nullptr ? part->data : QByteArray();
 }
 
-QString text_of(const Story& story, const std::vector<PlannedPiece>& pieces)
+QString text_of(const StoryParagraph& paragraph, const std::vector<PlannedPiece>& pieces)
 {
     QString text;
     for (const PlannedPiece& piece : pieces) {
-        const StoryRun& run = story.runs[piece.run];
+        const StoryRun& run = paragraph.runs[piece.run];
         if (run.deleted)
             continue;
         if (piece.raw_item < 0) {
@@ -46,12 +46,13 @@ QStringList read_docx_paragraphs(const QString& path, const FontEncodings& fonts
     const PackageLayout layout = package_layout(package);
     const QString& main = layout.stories.first();
     const StyleSheet styles(data_of(package, layout.styles), data_of(package, layout.theme));
-    const Story story = read_story(data_of(package, main), main);
     ParagraphPlanner planner(styles, fonts, kUnicodeEncoding);
     ConversionCounts counts;
     QStringList paragraphs;
-    for (const StoryParagraph& paragraph : story.paragraphs)
-        paragraphs << text_of(story, planner.plan(story, paragraph, counts));
+    const Story story {data_of(package, main)};
+    read_story(story, main, [&](const StoryParagraph& paragraph) {
+        paragraphs << text_of(paragraph, planner.plan(paragraph, counts));
+    });
     return paragraphs;
 }
 

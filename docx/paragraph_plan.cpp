@@ -43,11 +43,11 @@ std::string_view ParagraphPlanner::legacy_encoding(const QString& family)
 }
 
 std::vector<ParagraphPlanner::StreamElement> ParagraphPlanner::stream_of(
-    const Story& story, const StoryParagraph& paragraph, ConversionCounts& counts)
+    const StoryParagraph& paragraph, ConversionCounts& counts)
 {
     std::vector<StreamElement> stream;
-    for (const int run_index : paragraph.runs) {
-        const StoryRun& run = story.runs[run_index];
+    for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
+        const StoryRun& run = paragraph.runs[run_index];
         const RunProperties resolved = styles_.effective(paragraph.style, run.direct);
         const bool complex = resolved.complex.value_or(false);
         std::array<QString, kFontSlots> families;
@@ -123,9 +123,9 @@ void ParagraphPlanner::convert_group(const std::vector<StreamElement>& stream, s
 }
 
 std::vector<PlannedPiece> ParagraphPlanner::plan(
-    const Story& story, const StoryParagraph& paragraph, ConversionCounts& counts)
+    const StoryParagraph& paragraph, ConversionCounts& counts)
 {
-    const std::vector<StreamElement> stream = stream_of(story, paragraph, counts);
+    const std::vector<StreamElement> stream = stream_of(paragraph, counts);
     std::vector<PlannedPiece> pieces;
     pieces.reserve(stream.size() + stream.size() / 4);
     for (std::size_t i = 0; i < stream.size();) {
@@ -135,11 +135,11 @@ std::vector<PlannedPiece> ParagraphPlanner::plan(
             ++i;
             continue;
         }
-        const bool deleted = story.runs[element.run].deleted;
+        const bool deleted = paragraph.runs[element.run].deleted;
         std::size_t end = i + 1;
         while (end < stream.size() && stream[end].raw_item < 0
             && stream[end].source == element.source
-            && story.runs[stream[end].run].deleted == deleted)
+            && paragraph.runs[stream[end].run].deleted == deleted)
             ++end;
         convert_group(stream, i, end, pieces);
         i = end;
@@ -161,10 +161,7 @@ std::vector<PlannedPiece> ParagraphPlanner::plan(
             = !element.family.isEmpty() ? element.family : QStringLiteral("(no font named)");
         ++counts.converted_runs[source_font];
     }
-    for (const int run_index : paragraph.runs) {
-        if (!converted.contains(run_index))
-            ++counts.runs_left_alone;
-    }
+    counts.runs_left_alone += paragraph.runs.size() - converted.size();
     return pieces;
 }
 

@@ -20,7 +20,7 @@ namespace tolmerin {
 
 struct PlannedPiece
 {
-    int run;
+    int run; // in the paragraph's runs
     int raw_item = -1; // a run child that is no text; -1: the character c
     char32_t c = 0;
     bool converted = false;
@@ -45,8 +45,7 @@ public:
     // from Unicode, their English staying as it is.
     ParagraphPlanner(const StyleSheet& styles, const FontEncodings& fonts, std::string_view target);
 
-    std::vector<PlannedPiece> plan(
-        const Story& story, const StoryParagraph& paragraph, ConversionCounts& counts);
+    std::vector<PlannedPiece> plan(const StoryParagraph& paragraph, ConversionCounts& counts);
 
 private:
     struct StreamElement
@@ -57,8 +56,7 @@ private:
         std::string_view source; // empty: stays as it is
         QString family;
     };
-    std::vector<StreamElement> stream_of(
-        const Story& story, const StoryParagraph& paragraph, ConversionCounts& counts);
+    std::vector<StreamElement> stream_of(const StoryParagraph& paragraph, ConversionCounts& counts);
     std::string_view legacy_encoding(const QString& family);
     void convert_group(const std::vector<StreamElement>& stream, std::size_t begin, std::size_t end,
         std::vector<PlannedPiece>& pieces) const;

@@ -4,6 +4,7 @@
 #include "word_xml.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace tolmerin {
 
@@ -12,65 +13,120 @@ namespace {
 // The state of the run being read: the element depth it opened at, and the child being kept raw.
 struct OpenRun
 {
-    int index;
+    int paragraph; // in the open paragraphs
+    int index; // in that paragraph's runs
     int depth;
     int raw_depth = 0; // depth of the raw child being read; 0: none
+    int text_depth = 0; // depth of the w:t being read; 0: none
     int properties_depth = 0; // depth of w:rPr while inside it
     int property_begin = 0;
 };
 
+// The reader counts UTF-16 units; the slices are bytes of the UTF-8 part. Offsets only grow, so
+// one pass over the bytes turns the one into the other.
+class ByteOffsets
+{
+public:
+    explicit ByteOffsets(const QByteArray& utf8)
+        : utf8_(utf8)
+    {
+        if (utf8.startsWith("\xEF\xBB\xBF"))
+            byte_ = 3; // the reader does not count a byte order mark
+    }
+
+    int at(qint64 units)
+    {
+        while (units_ < units && byte_ < utf8_.size()) {
+            const auto lead = static_cast<unsigned char>(utf8_[byte_]);
+            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            units_ += length == 4 ? 2 : 1;
+            byte_ += length;
+        }
+        return byte_;
+    }
+
+private:
+    const QByteArray& utf8_;
+    qint64 units_ = 0;
+    int byte_ = 0;
+};
+
+constexpr int kChunkBytes = 1 << 16; // what the XML reader is given at a time
+
 class StoryReader
 {
 public:
-    StoryReader(const QByteArray& xml, const QString& part_name)
+    StoryReader(const Story& story, const QString& part_name, const ParagraphVisitor& visit)
         : part_name_(part_name)
-    {
-        story_.xml = QString::fromUtf8(xml);
-    }
+        , visit_(visit)
+        , offsets_(story.xml)
+    { }
 
-    Story read()
+    // Fed in chunks, the XML reader holds no more than one chunk of the part as text.
+    void read(const QByteArray& xml)
     {
-        QXmlStreamReader reader(story_.xml);
-        while (!reader.atEnd()) {
+        QXmlStreamReader reader;
+        int fed = 0;
+        while (true) {
             const int token_begin = offset_;
             reader.readNext();
-            offset_ = int(reader.characterOffset());
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                && fed < xml.size()) {
+                const int chunk = std::min(kChunkBytes, int(xml.size()) - fed);
+                reader.addData(QByteArray::fromRawData(xml.constData() + fed, chunk));
+                fed += chunk;
+                continue;
+            }
+            if (reader.atEnd() || reader.hasError())
+                break;
+            offset_ = offsets_.at(reader.characterOffset());
             if (reader.isStartElement()) {
                 ++depth_;
                 start_element(reader, token_begin);
             } else if (reader.isEndElement()) {
                 end_element(reader);
                 --depth_;
+            } else if (reader.isCharacters() && !runs_.isEmpty() && runs_.last().text_depth != 0) {
+                run().items.last().text += reader.text();
             }
         }
         if (reader.hasError())
             throw DocxError(QStringLiteral("cannot parse %1: %2 (line %3)")
                                 .arg(part_name_, reader.errorString())
                                 .arg(reader.lineNumber()));
-        return std::move(story_);
     }
 
 private:
-    StoryRun& run() { return story_.runs[runs_.last().index]; }
+    StoryRun& run()
+    {
+        const OpenRun& open = runs_.last();
+        return open_paragraphs_[open.paragraph].runs[open.index];
+    }
 
     void start_element(QXmlStreamReader& reader, int token_begin)
     {
         if (!runs_.isEmpty() && in_run_child(reader, token_begin))
             return;
         if (is_word_element(reader, "p")) {
-            if (!runs_.isEmpty())
+            StoryParagraph opened;
+            if (!runs_.isEmpty()) {
                 run().opaque = true;
-            open_paragraphs_.append(StoryParagraph {});
+                opened.nested = true;
+            }
+            open_paragraphs_.append(opened);
         } else if (is_word_element(reader, "pStyle") && !open_paragraphs_.isEmpty()) {
             open_paragraphs_.last().style = word_attribute(reader, "val");
         } else if (is_word_element(reader, "r") && !open_paragraphs_.isEmpty()) {
             StoryRun opened;
             opened.whole.begin = token_begin;
             opened.start_tag = {token_begin, offset_};
-            opened.prefix = reader.prefix().toString();
-            open_paragraphs_.last().runs.append(story_.runs.size());
-            runs_.append(OpenRun {int(story_.runs.size()), depth_});
-            story_.runs.append(opened);
+            if (reader.prefix() != prefix_)
+                prefix_ = reader.prefix().toString();
+            opened.prefix = prefix_; // shared, not copied, run after run
+            StoryParagraph& paragraph = open_paragraphs_.last();
+            runs_.append(
+                OpenRun {int(open_paragraphs_.size()) - 1, int(paragraph.runs.size()), depth_});
+            paragraph.runs.append(opened);
         }
     }
 
@@ -92,11 +148,8 @@ private:
             run().properties.begin = token_begin;
         } else if (is_word_element(reader, "t") || is_word_element(reader, "delText")) {
             run().deleted = is_word_element(reader, "delText");
-            RunItem item;
-            item.text = reader.readElementText();
-            offset_ = int(reader.characterOffset());
-            --depth_;
-            run().items.append(item);
+            run().items.append(RunItem {});
+            open.text_depth = depth_;
         } else {
             RunItem item;
             item.raw = {token_begin, 0};
@@ -121,6 +174,10 @@ private:
                 }
                 return;
             }
+            if (open.text_depth == depth_) {
+                open.text_depth = 0;
+                return;
+            }
             if (open.raw_depth == depth_) {
                 run().items.last().raw.end = offset_;
                 open.raw_depth = 0;
@@ -133,11 +190,13 @@ private:
             }
         }
         if (is_word_element(reader, "p") && !open_paragraphs_.isEmpty())
-            story_.paragraphs.append(open_paragraphs_.takeLast());
+            visit_(open_paragraphs_.takeLast());
     }
 
     const QString part_name_;
-    Story story_;
+    const ParagraphVisitor& visit_;
+    ByteOffsets offsets_;
+    QString prefix_;
     QList<StoryParagraph> open_paragraphs_;
     QList<OpenRun> runs_; // innermost last: a text box's runs lie inside another run
     int depth_ = 0;
@@ -146,9 +205,9 @@ private:
 
 } // namespace
 
-Story read_story(const QByteArray& xml, const QString& part_name)
+void read_story(const Story& story, const QString& part_name, const ParagraphVisitor& visit)
 {
-    return StoryReader(xml, part_name).read();
+    StoryReader(story, part_name, visit).read(story.xml);
 }
 
 } // namespace tolmerin

@@ -9,10 +9,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace tolmerin {
 
-// A stretch of the part's text, in UTF-16 units.
+// A stretch of the part's bytes.
 struct Slice
 {
     int begin = 0;
@@ -44,21 +45,26 @@ struct StoryRun
 struct StoryParagraph
 {
     QString style; // w:pStyle; empty: the default
-    QList<int> runs; // indices into Story::runs, in order
+    QList<StoryRun> runs; // in order
+    bool nested = false; // inside another paragraph's run (a text box)
 };
 
+// The part, which the slices of its runs point into (UTF-8).
 struct Story
 {
-    QString xml;
-    QList<StoryRun> runs;
-    QList<StoryParagraph> paragraphs; // a paragraph inside another (a text box) ends first
+    QByteArray xml;
 
     QString text_of(const Slice& slice) const
     {
-        return xml.mid(slice.begin, slice.end - slice.begin);
+        return QString::fromUtf8(xml.constData() + slice.begin, slice.end - slice.begin);
     }
 };
 
-Story read_story(const QByteArray& xml, const QString& part_name);
+using ParagraphVisitor = std::function<void(const StoryParagraph&)>;
+
+// Reads the part and hands each paragraph to visit as it ends, so that only the open paragraphs
+// are held: a paragraph inside another (in a text box) ends, and is visited, first. Memory stays
+// that of the part and its largest paragraph.
+void read_story(const Story& story, const QString& part_name, const ParagraphVisitor& visit);
 
 } // namespace tolmerin

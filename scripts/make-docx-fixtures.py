@@ -141,8 +141,10 @@ def package(path, body, extra_parts=(), header=None, footnote=None, style_xml=No
 def legacy_document():
     """Every way a run gets a legacy font, beside English runs that must stay as they are."""
     anmol, asees = encode(PRITHVI, "AnmolLipi"), encode(KISAN, "Asees")
-    body = "".join([
-        paragraph(run("Application for leave", font="Times New Roman", bold=True)),
+    # Line ends between paragraphs and a character beyond the BMP, before the runs that convert:
+    # where the parser's counts and the part's bytes differ.
+    body = "\r\n".join([
+        paragraph(run("Application for leave \U0001F4E8", font="Times New Roman", bold=True)),
         # mixed fonts in one paragraph
         paragraph(run("Dear Sir, ", font="Arial"), run(anmol, font="AnmolLipi"),
                   run(" (ref. 12/2024)", font="Calibri")),

@@ -78,7 +78,7 @@ private slots:
         const ConversionReport report = converted("legacy.docx", path, "AnmolUni", "Raavi");
         const QList<WordRun> runs = word_runs(part_of(path, "word/document.xml"));
         const QStringList texts = nfc(paragraph_texts(runs));
-        QCOMPARE(texts.value(0), QStringLiteral("Application for leave"));
+        QCOMPARE(texts.value(0), QStringLiteral("Application for leave \U0001F4E8"));
         QCOMPARE(texts.value(1), "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
         QCOMPARE(texts.value(2), kSchool); // the font from the paragraph style's chain
         QCOMPARE(texts.value(3), kKisan); // from a character style
