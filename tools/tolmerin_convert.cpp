@@ -183,7 +183,8 @@ int convert_documents(const ConvertOptions& options)
         return fail("a folder of documents needs --output-dir");
     for (const QString& document : documents) {
         if (!QFileInfo(document).isFile())
-            return fail("cannot open " + document.toStdString());
+            return fail(
+                "cannot open \"" + document.toStdString() + "\": No such file or directory");
     }
     if (!options.output_dir.empty() && !QDir().mkpath(QString::fromStdString(options.output_dir)))
         return fail("cannot make the folder " + options.output_dir);

@@ -196,6 +196,63 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
+    void converts_word_documents_by_their_fonts()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_DOCX_FIXTURES");
+        QTemporaryDir dir;
+        const Run one = run_convert({"--document", fixtures + "/legacy.docx", "--to", "AnmolUni",
+            "--output", dir.filePath("letter.docx")});
+        QCOMPARE(one.exit_code, 0);
+        QVERIFY(one.out.isEmpty());
+        const QString report = QString::fromUtf8(one.err);
+        QVERIFY2(report.contains("legacy.docx: converted 6 runs set in AnmolLipi\n")
+                && report.contains("legacy.docx: converted 4 runs set in Asees\n")
+                && report.contains("fonts that name no encoding (add them to font-map.txt if they "
+                                   "are legacy): Arial, Calibri, Times New Roman\n"),
+            qPrintable(report));
+        QVERIFY(QFile::exists(dir.filePath("letter.docx")));
+
+        // Several documents, one of them no Word file: the others are converted all the same.
+        const Run several = run_convert({"--document", fixtures + "/legacy.docx",
+            fixtures + "/not-a-zip.docx", fixtures + "/unicode.docx", "--to", "Asees",
+            "--output-dir", dir.filePath("asees")});
+        QCOMPARE(several.exit_code, 1);
+        QVERIFY(QString::fromUtf8(several.err)
+                    .contains("not-a-zip.docx: not a Word document (the file is no zip archive)"));
+        QVERIFY(QFile::exists(dir.filePath("asees/legacy.docx")));
+        QVERIFY(QFile::exists(dir.filePath("asees/unicode.docx")));
+        QVERIFY(!QFile::exists(dir.filePath("asees/not-a-zip.docx")));
+    }
+
+    void converts_a_folder_of_documents_with_a_font_map()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_DOCX_FIXTURES");
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("in")));
+        QVERIFY(QFile::copy(fixtures + "/old-press.docx", dir.filePath("in/old-press.docx")));
+        QFile map(dir.filePath("fonts.txt"));
+        QVERIFY(map.open(QIODevice::WriteOnly));
+        map.write("Punjabi Old Press = AnmolLipi\n");
+        map.close();
+        const Run run = run_convert({"--document", dir.filePath("in"), "--to", "AnmolUni",
+            "--output-dir", dir.filePath("out"), "--font-map", map.fileName()});
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(run.err.contains("converted 1 run set in Punjabi Old Press"), run.err.constData());
+        const Run read = run_convert({"--read", dir.filePath("out/old-press.docx")});
+        QCOMPARE(QString::fromUtf8(read.out), QStringLiteral("ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।\n"));
+    }
+
+    void reads_a_word_document_by_its_fonts()
+    {
+        const Run run = run_convert({"--read", "--sanitize",
+            qEnvironmentVariable("TOLMERIN_DOCX_FIXTURES") + "/legacy.docx"});
+        QCOMPARE(run.exit_code, 0);
+        const QString text = QString::fromUtf8(run.out).normalized(QString::NormalizationForm_C);
+        QVERIFY2(text.startsWith(QStringLiteral("Application for leave \U0001F4E8 Dear Sir, ਉਸ ਨੇ "
+                                                "ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ। (ref. 12/2024) ਸਕੂਲ")),
+            qPrintable(text));
+    }
+
     void transcribes_a_recording_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -259,6 +316,25 @@ private slots:
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
         QTest::newRow("read-without-file") << QStringList {
             "--read"} << QByteArray() << "tolmerin-convert: --read needs a file (see --help)\n";
+        QTest::newRow("document-without-output")
+            << QStringList {"--document", "a.docx", "--to", "AnmolUni"} << QByteArray()
+            << "tolmerin-convert: --document needs either --output OUT.docx or --output-dir DIR "
+               "(see --help)\n";
+        QTest::newRow("document-output-of-two")
+            << QStringList {"--document", "a.docx", "b.docx", "--to", "Asees", "--output", "c.docx"}
+            << QByteArray()
+            << "tolmerin-convert: --output takes one document; use --output-dir for several (see "
+               "--help)\n";
+        QTest::newRow("document-without-target") << QStringList {"--document", "a.docx", "--output",
+            "c.docx"} << QByteArray() << "tolmerin-convert: missing --to NAME (see --help)\n";
+        QTest::newRow("output-without-document")
+            << QStringList {"--read", "a.docx", "--output", "c.docx"} << QByteArray()
+            << "tolmerin-convert: --output and --output-dir belong to --document (see --help)\n";
+        QTest::newRow("missing-document")
+            << QStringList {"--document", "/nonexistent/a.docx", "--to", "Asees", "--output",
+                   "c.docx"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/a.docx\": No such file or directory\n";
         QTest::newRow("missing-file")
             << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni", "/nonexistent/a.txt"}
             << QByteArray()
