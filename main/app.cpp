@@ -87,6 +87,7 @@ void App::build_ui()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 6, 8, 8);
     root->setSpacing(6);
+    build_menu(root);
 
     auto* header = new QVBoxLayout;
     header->setSpacing(0);

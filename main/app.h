@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QTimer;
+class QVBoxLayout;
 
 namespace tolmerin {
 
@@ -47,6 +48,8 @@ public:
     void on_error(const QString& m);
 
     void upload_file();
+    // Converts a Word document the user chooses into the dropdown's encoding, by its fonts.
+    void convert_word_document();
     // The text of a document, in Unicode; throws ReadError.
     QString read_text(const QString& path) const;
 
@@ -61,6 +64,7 @@ signals:
 
 private:
     void build_ui();
+    void build_menu(QVBoxLayout* root);
     void wire_signals();
     // Makes a click on button flash it in color first and then run action.
     template <class Action>

@@ -1,5 +1,6 @@
 // Upload: a Word, PDF or image file read into the source pane at its cursor.
 #include "app.h"
+#include "wait_cursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,16 +15,6 @@ namespace {
 
 constexpr char kUploadFilter[]
     = "All Supported (*.pdf *.docx *.png *.jpg);;PDF (*.pdf);;Word (*.docx);;Images (*.png *.jpg)";
-
-// A wait cursor for as long as it lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

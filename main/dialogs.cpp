@@ -27,4 +27,9 @@ void QtDialogs::warning(QWidget* parent, const QString& title, const QString& te
     QMessageBox::warning(parent, title, text);
 }
 
+void QtDialogs::information(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
 } // namespace tolmerin

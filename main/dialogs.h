@@ -22,6 +22,7 @@ public:
         = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The dialogs of Qt itself.
@@ -34,6 +35,7 @@ public:
         const QString& filter) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } // namespace tolmerin

@@ -15,6 +15,7 @@ public:
     QStringList asked; // "caption|directory or proposed name|filter"
     QStringList errors; // "title|text" of critical boxes
     QStringList warnings; // "title|text" of warning boxes
+    QStringList notes; // "title|text" of information boxes
 
     QString open_file_name(
         QWidget*, const QString& caption, const QString& directory, const QString& filter) override
@@ -35,6 +36,10 @@ public:
     void warning(QWidget*, const QString& title, const QString& text) override
     {
         warnings << title + "|" + text;
+    }
+    void information(QWidget*, const QString& title, const QString& text) override
+    {
+        notes << title + "|" + text;
     }
 };
 
