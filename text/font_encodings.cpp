@@ -96,8 +96,8 @@ void FontEncodings::add_map(const QString& path)
 
 void FontEncodings::add_user_map()
 {
-    const QString path = QStandardPaths::locate(
-        QStandardPaths::AppConfigLocation, QString::fromLatin1(kUserFontMapName));
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+        QString::fromLatin1(kUserFontMapFolder) + '/' + QString::fromLatin1(kUserFontMapName));
     if (!path.isEmpty())
         add_map(path);
 }

@@ -19,7 +19,9 @@ public:
     { }
 };
 
-// The name of the user's font map, in the program's configuration folder.
+// The user's font map: kUserFontMapName in the folder kUserFontMapFolder of the configuration
+// folder, the same for the window and the command line.
+inline constexpr char kUserFontMapFolder[] = "Tolmerin";
 inline constexpr char kUserFontMapName[] = "font-map.txt";
 
 class FontEncodings

@@ -111,7 +111,9 @@ private slots:
     void the_user_map_is_found_in_the_configuration_folder()
     {
         QStandardPaths::setTestModeEnabled(true);
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        const QString folder
+            = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
+            + kUserFontMapFolder;
         QVERIFY(QDir().mkpath(folder));
         QFile file(QDir(folder).filePath(kUserFontMapName));
         QVERIFY(file.open(QIODevice::WriteOnly));
