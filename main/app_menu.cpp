@@ -9,18 +9,31 @@
 
 namespace tolmerin {
 
+namespace {
+
+// Qt 5 and Qt 6 agree on no addAction that takes a shortcut, so it is set here.
+template <class Slot>
+void add_action(QMenu* menu, const QString& text, const QKeySequence& shortcut, App* app, Slot slot)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, app, slot);
+}
+
+} // namespace
+
 void App::build_menu(QVBoxLayout* root)
 {
     auto* bar = new QMenuBar;
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Upload (PDF/DOCX/Image)\u2026"), this, &App::upload_file,
-        QKeySequence::Open);
-    file->addAction(
-        QStringLiteral("Convert &Word Document\u2026"), this, &App::convert_word_document);
-    file->addAction(
-        QStringLiteral("&Export to Word\u2026"), this, &App::export_word, QKeySequence::Save);
+    add_action(file, QStringLiteral("&Upload (PDF/DOCX/Image)\u2026"), QKeySequence::Open, this,
+        &App::upload_file);
+    add_action(file, QStringLiteral("Convert &Word Document\u2026"), QKeySequence(), this,
+        &App::convert_word_document);
+    add_action(
+        file, QStringLiteral("&Export to Word\u2026"), QKeySequence::Save, this, &App::export_word);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    add_action(file, QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     root->setMenuBar(bar);
 }
 
