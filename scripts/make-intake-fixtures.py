@@ -38,6 +38,9 @@ MIXED_FONTS = [
     [(LATIN, "Ref. 12/2024: "), ("AnmolLipi", "ਕਿਤਾਬ ਪੜ੍ਹਨ"), (LATIN, " and "), ("Asees", "ਗਿਆਨ ਵਧਦਾ"),
      (LATIN, " end.")],
 ]
+# A word whose sihari, typed before its consonant, is set in another font than the rest of it
+# ("i" and "kqwb" of ਕਿਤਾਬ); the tests name that font's family AnmolLipi in a font map.
+SPLIT_WORD = [[("Amar Lipi Classic", "i"), ("AnmolLipi", "ਕਤਾਬ")]]
 FIXTURE_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "main", "tests",
                              "fixtures", "fonts")
 
@@ -201,7 +204,9 @@ families = [LATIN, *LEGACY_FAMILIES]
 mixed = write("mixed-fonts.fodt", fodt(span_paragraphs(MIXED_FONTS, families), LATIN, "14pt",
                                        families))
 write("mixed-fonts.txt", "".join("".join(text for _, text in p) + "\n" for p in MIXED_FONTS))
-mixed_sources = [mixed]
+split_families = [LATIN, "AnmolLipi", "Amar Lipi Classic"]
+mixed_sources = [mixed, write("split-word.fodt", fodt(span_paragraphs(SPLIT_WORD, split_families),
+                                                      LATIN, "14pt", split_families))]
 if BENCH:
     letter = span_paragraphs(MIXED_FONTS * 6, families)
     mixed_sources.append(write("hundred-pages-mixed.fodt", fodt(

@@ -54,6 +54,20 @@ QString legacy(const QString& unicode, std::string_view encoding)
         PunjabiFontConverter().convert_font(unicode.toStdU32String(), kUnicodeEncoding, encoding));
 }
 
+// The built-in font names with the lines of a font map.
+FontEncodings fonts_with_map(const QString& lines)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("font-map.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write a font map");
+    file.write(lines.toUtf8() + "\n");
+    file.close();
+    FontEncodings fonts;
+    fonts.add_map(file.fileName());
+    return fonts;
+}
+
 struct SpanExtractor
 {
     const char* name;
@@ -70,6 +84,14 @@ const std::vector<SpanExtractor> kSpanExtractors = {
 #endif
 };
 // clang-format on
+
+// A row for each extractor, by its index in kSpanExtractors.
+void add_extractor_rows()
+{
+    QTest::addColumn<int>("extractor");
+    for (const SpanExtractor& extractor : kSpanExtractors)
+        QTest::addRow("%s", extractor.name) << int(&extractor - kSpanExtractors.data());
+}
 
 // Edit distance in code points over the length of the reference.
 double character_error_rate(const QString& recognized, const QString& reference)
@@ -151,9 +173,7 @@ private slots:
     // encoding, line by line as the page has it.
     void extractors_give_each_span_its_font_data()
     {
-        QTest::addColumn<int>("extractor");
-        for (const SpanExtractor& extractor : kSpanExtractors)
-            QTest::addRow("%s", extractor.name) << int(&extractor - kSpanExtractors.data());
+        add_extractor_rows();
         if (kSpanExtractors.empty())
             QSKIP("this build has no PDF text extractor");
     }
@@ -221,17 +241,34 @@ private slots:
         QFETCH(QString, map);
         QFETCH(int, line);
         QFETCH(QString, expected);
-        QTemporaryDir folder;
-        QFile file(folder.filePath("font-map.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(map.toUtf8() + "\n");
-        file.close();
-        FontEncodings fonts;
-        fonts.add_map(file.fileName());
-        const QStringList lines
-            = lines_of(read_text(fixture("mixed-fonts.pdf"), PunjabiFontConverter(), fonts));
+        const QStringList lines = lines_of(
+            read_text(fixture("mixed-fonts.pdf"), PunjabiFontConverter(), fonts_with_map(map)));
         QCOMPARE(lines[line], expected.normalized(QString::NormalizationForm_C));
         QCOMPARE(lines[0], QStringLiteral("Application for leave"));
+    }
+
+    // The sihari of ਕਿਤਾਬ, typed before its consonant, stands in another font of the same encoding
+    // than the rest of the word, within one word of the page: the two convert together.
+    void a_sign_in_another_font_converts_with_its_consonant_data()
+    {
+        add_extractor_rows();
+        if (kSpanExtractors.empty())
+            QSKIP("this build has no PDF text extractor");
+    }
+    void a_sign_in_another_font_converts_with_its_consonant()
+    {
+        QFETCH(int, extractor);
+        const std::vector<PageSpans> pages
+            = kSpanExtractors[std::size_t(extractor)].page_spans(fixture("split-word.pdf"));
+        QCOMPARE(int(pages.size()), 1);
+        QCOMPARE(int(pages[0].size()), 2);
+        QVERIFY2(pages[0][0].font.contains("AmarLipiClassic"), qPrintable(pages[0][0].font));
+        QCOMPARE(pages[0][0].text, QStringLiteral("i"));
+        const FontEncodings fonts = fonts_with_map("Amar Lipi Classic = AnmolLipi");
+        const QString word = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
+        QCOMPARE(spans_to_unicode(pages[0], fonts, PunjabiFontConverter()).trimmed(), word);
+        QCOMPARE(
+            read_text(fixture("split-word.pdf"), PunjabiFontConverter(), fonts).trimmed(), word);
     }
 
     void recognized_text_data()
