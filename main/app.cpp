@@ -34,6 +34,8 @@ template <class Pane> Pane* make_pane()
 {
     auto* pane = new Pane;
     pane->setFont(QFont(QStringLiteral("Raavi"), 12));
+    // The clean-up makes a tab a blank anyway; Tab moves on, so the keyboard is never trapped.
+    pane->setTabChangesFocus(true);
     return pane;
 }
 
@@ -78,6 +80,17 @@ App::App()
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
     wire_signals();
+    show_start_font();
+}
+
+void App::show_start_font()
+{
+    // Resolved at once, so that the first conversion has no font news to hide a status with.
+    const QString label = ddFont->currentText();
+    const FontResolution font = apply_target_font(txtR, label);
+    apply_target_font(txtL, label);
+    if (font.found)
+        report_font(label, font, false);
 }
 
 void App::build_ui()
@@ -126,6 +139,8 @@ void App::build_ui()
     root->addLayout(toolbar);
 
     txtL = make_pane<QTextEdit>();
+    // The source is plain Unicode: a paste from a web page or Word brings its text only.
+    txtL->setAcceptRichText(false);
     txtR = make_pane<ConvertedPane>();
     auto* copy_source = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
     auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "target_fonts.h"
 
 #include <QString>
 #include <QWidget>
@@ -66,6 +67,7 @@ private:
     void build_ui();
     void build_menu(QVBoxLayout* root);
     void wire_signals();
+    void show_start_font();
     // Makes a click on button flash it in color first and then run action.
     template <class Action>
     void on_click_flash(
@@ -73,6 +75,9 @@ private:
 
     // The family that names the target font in the clipboard and in Word: the dropdown's.
     QString face() const;
+    // Shows the font status of label when it differs from the last one reported; with show
+    // false it is only taken as reported.
+    void report_font(const QString& label, const FontResolution& font, bool show = true);
     // Makes worker a fresh, idle VoiceWorker wired to this window.
     void replace_worker();
 
@@ -81,6 +86,8 @@ private:
     QTimer* _throttle = nullptr;
     std::unique_ptr<Dialogs> dialogs;
     AudioSourceFactory audio_source_factory; // empty: the default microphone
+    QString _reported_font; // the label and font status last shown
+    QString last_folder; // where the last dialog's file was, for the next dialog to start in
 
     QTextEdit* txtL = nullptr;
     ConvertedPane* txtR = nullptr;

@@ -17,10 +17,22 @@ void App::update_conversion()
     const ConvertedText output = convert_for_target(conv, text, encoding_for_label(label));
     const FontResolution font = apply_target_font(txtR, label);
     txtR->show_converted(output, face());
-    set_status(font.found
-            ? QStringLiteral("\u2713 Using: ") + font.family
-            : QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.");
+    report_font(label, font);
     emit conversion_updated();
+}
+
+void App::report_font(const QString& label, const FontResolution& font, bool show)
+{
+    const QString font_status = font.found
+        ? QStringLiteral("\u2713 Using: ") + font.family
+        : QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.";
+    // Shown when it changes only, so that it never hides what the user has just done.
+    const QString reported = label + '\n' + font_status;
+    if (reported == _reported_font)
+        return;
+    _reported_font = reported;
+    if (show)
+        set_status(font_status);
 }
 
 } // namespace tolmerin

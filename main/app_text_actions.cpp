@@ -6,9 +6,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <docx_writer.h>
 #include <sanitize.h>
@@ -38,7 +40,10 @@ void App::show_diff()
 
 void App::clear_all()
 {
-    txtL->clear();
+    // One step of the source pane's undo history, where QTextEdit::clear would erase the history.
+    QTextCursor everything(txtL->document());
+    everything.select(QTextCursor::Document);
+    everything.removeSelectedText();
     txtR->clear();
     set_status(QStringLiteral("\U0001F5D1\uFE0F Cleared"));
 }
@@ -57,10 +62,15 @@ void App::export_word()
     if (plain_text(text).trimmed().isEmpty())
         return;
     const QString family = face();
-    const QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
-        QStringLiteral("punjabi_text.docx"), QStringLiteral("Word Documents (*.docx)"));
+    const QString proposed = QStringLiteral("punjabi_text.docx");
+    QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
+        last_folder.isEmpty() ? proposed : QDir(last_folder).filePath(proposed),
+        QStringLiteral("Word Documents (*.docx)"));
     if (path.isEmpty())
         return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".docx");
+    last_folder = QFileInfo(path).absolutePath();
     try {
         save_docx(path, docx_runs(text, family));
         set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());

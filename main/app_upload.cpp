@@ -26,9 +26,10 @@ QString App::read_text(const QString& path) const
 void App::upload_file()
 {
     const QString path = dialogs->open_file_name(
-        this, QStringLiteral("Select File"), QString(), QString::fromLatin1(kUploadFilter));
+        this, QStringLiteral("Select File"), last_folder, QString::fromLatin1(kUploadFilter));
     if (path.isEmpty())
         return;
+    last_folder = QFileInfo(path).absolutePath();
     set_status(QStringLiteral("Reading file..."));
     // The read blocks the event loop, so the status is painted now or not at all.
     status->repaint();
@@ -37,6 +38,7 @@ void App::upload_file()
         const WaitCursor wait;
         text = sanitize_unicode(read_text(path));
     } catch (const std::exception& error) {
+        set_status(QStringLiteral("\u26A0\uFE0F Reading failed: ") + QFileInfo(path).fileName());
         dialogs->critical(this, QStringLiteral("Read Error"),
             QStringLiteral("Failed to read file:\n") + QString::fromUtf8(error.what()));
         return;

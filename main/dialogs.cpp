@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace tolmerin {
 
@@ -14,7 +15,16 @@ QString QtDialogs::open_file_name(
 QString QtDialogs::save_file_name(
     QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A bare name gets the filter's extension before the dialog asks about overwriting.
+    const QRegularExpressionMatch extension
+        = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)")).match(filter);
+    if (extension.hasMatch())
+        dialog.setDefaultSuffix(extension.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 void QtDialogs::critical(QWidget* parent, const QString& title, const QString& text)

@@ -16,7 +16,7 @@ public:
     virtual QString open_file_name(
         QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
         = 0;
-    // The chosen path, or an empty string when the user cancels.
+    // The chosen path, or an empty string when the user cancels. proposed may hold a folder.
     virtual QString save_file_name(
         QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)
         = 0;

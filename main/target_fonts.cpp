@@ -68,7 +68,22 @@ std::optional<QString> find_system_family(const QString& desired)
     return std::nullopt;
 }
 
+// Taken in this order where installed; otherwise the first family the database has for Gurmukhi.
+constexpr const char* kPreferredGurmukhiFamilies[] = {"Noto Sans Gurmukhi", "Lohit Gurmukhi"};
+
 } // namespace
+
+std::optional<QString> installed_gurmukhi_family()
+{
+    const QStringList families = QFontDatabase().families(QFontDatabase::Gurmukhi);
+    for (const char* preferred : kPreferredGurmukhiFamilies) {
+        if (families.contains(QLatin1String(preferred)))
+            return QString::fromLatin1(preferred);
+    }
+    if (families.isEmpty())
+        return std::nullopt;
+    return families.first();
+}
 
 QStringList dropdown_labels()
 {
@@ -128,7 +143,12 @@ FontResolution load_or_find_family(const QString& desired, const QString& fonts_
 
 FontResolution apply_target_font(QTextEdit* widget, const QString& label)
 {
-    const FontResolution resolution = load_or_find_family(family_for_label(label));
+    FontResolution resolution = load_or_find_family(family_for_label(label));
+    if (!resolution.found && encoding_for_label(label) == QLatin1String(NO_CONVERSION)) {
+        // Unicode text needs no font of its own name, only one that draws Gurmukhi.
+        if (const std::optional<QString> gurmukhi = installed_gurmukhi_family())
+            resolution = {*gurmukhi, true};
+    }
     const QString family = _first_family(resolution.family);
     widget->setFont(QFont(family, 12));
     widget->setStyleSheet("QTextEdit { font-family: '" + family + "'; font-size: 12pt; }");

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <target_labels.h>
 
 class QTextEdit;
@@ -32,7 +33,12 @@ QString _first_family(const QString& fam);
 FontResolution load_or_find_family(const QString& desired);
 FontResolution load_or_find_family(const QString& desired, const QString& fonts_folder);
 
-// Resolves the label's family and sets it on widget, at 12 points.
+// The installed family that best draws Unicode Gurmukhi: "Noto Sans Gurmukhi", then
+// "Lohit Gurmukhi", then the first the font database lists for Gurmukhi; none when there is none.
+std::optional<QString> installed_gurmukhi_family();
+
+// Resolves the label's family and sets it on widget, at 12 points. A Unicode label whose family
+// is found nowhere takes the installed Gurmukhi family instead, found.
 FontResolution apply_target_font(QTextEdit* widget, const QString& label);
 
 } // namespace tolmerin

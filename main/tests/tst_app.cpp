@@ -194,7 +194,46 @@ private slots:
         QSignalSpy conversions(&w.app, &App::conversion_updated);
         QVERIFY(conversions.wait(1000));
         QCOMPARE(w.target->toPlainText(), expected);
-        QCOMPARE(w.target->font().family(), family_for_label(label));
+        const bool unicode = encoding_for_label(label) == QLatin1String(NO_CONVERSION);
+        QCOMPARE(w.target->font().family(),
+            unicode ? installed_gurmukhi_family().value_or("Raavi") : family_for_label(label));
+    }
+
+    void unicode_labels_use_an_installed_gurmukhi_font()
+    {
+        const std::optional<QString> gurmukhi = installed_gurmukhi_family();
+        QVERIFY2(gurmukhi, "the test machine has a Gurmukhi font (install-deps installs one)");
+        QVERIFY(QFontDatabase().writingSystems(*gurmukhi).contains(QFontDatabase::Gurmukhi));
+        Window w;
+        QCOMPARE(w.source->font().family(), *gurmukhi);
+        QCOMPARE(w.target->font().family(), *gurmukhi);
+        w.dropdown->setCurrentText("Asees");
+        w.dropdown->setCurrentText("Raavi (Unicode)");
+        QCOMPARE(w.status->text(), QStringLiteral("\u2713 Using: ") + *gurmukhi);
+    }
+
+    void the_start_font_status_hides_nothing()
+    {
+        Window w;
+        w.app.set_status("done");
+        w.source->setPlainText(kTyped);
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        QVERIFY(conversions.wait(1000));
+        QCOMPARE(w.status->text(), QStringLiteral("done"));
+    }
+
+    void tab_leaves_both_panes_in_reading_order()
+    {
+        Window w;
+        w.app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app));
+        w.source->setFocus();
+        QTest::keyClick(w.source, Qt::Key_Tab);
+        QVERIFY(w.source->toPlainText().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.button("copyL"));
+        w.target->setFocus();
+        QTest::keyClick(w.target, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.button("copyR"));
     }
 
     void font_status_texts()

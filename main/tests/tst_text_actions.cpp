@@ -29,6 +29,12 @@ const QString kProse = QStringLiteral(
     "\u0A1C\u0A3E\u0A02\u0A26\u0A40 "
     "\u0A39\u0A48\u0964 \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40 \u0A2B\u0A3C\u0A38\u0A32");
 
+// Where Export saves the dialog's answer: a bare name gets ".docx".
+QString saved_as(const QString& answer)
+{
+    return QFileInfo(answer).suffix().isEmpty() ? answer + ".docx" : answer;
+}
+
 } // namespace
 
 class TestTextActions : public QObject
@@ -105,7 +111,8 @@ private slots:
         QCOMPARE(back_conversion_encoding("AmarLipi"), QStringLiteral("Asees"));
     }
 
-    void clear_reports_then_yields_to_the_font_status()
+    // The font status is shown only when it changes, so it does not hide "Cleared".
+    void clear_reports_and_the_unchanged_font_status_keeps_quiet()
     {
         Window w;
         w.dropdown->setCurrentText("Asees");
@@ -119,7 +126,59 @@ private slots:
         QCOMPARE(w.app.findChild<QPushButton*>("clear")->styleSheet(),
             QStringLiteral(" background-color: #fab1a0;"));
         QVERIFY(conversions.wait(1000));
-        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 Font 'Asees' not found. Install it."));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F5D1\uFE0F Cleared"));
+    }
+
+    void clear_is_one_undoable_step()
+    {
+        Window w;
+        w.source->setPlainText(kProse);
+        w.source->insertPlainText(QStringLiteral(" \u0A15"));
+        const QString typed = w.source->toPlainText();
+        w.click("clear");
+        QVERIFY(w.source->toPlainText().isEmpty());
+        QTest::keyClick(w.source, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.source->toPlainText(), typed);
+    }
+
+    void rich_paste_arrives_as_plain_text()
+    {
+        Window w;
+        auto* mime = new QMimeData;
+        mime->setHtml("<h1 style=\"color:red; font-size:28pt; background:yellow\">\u0A18\u0A30</h1>"
+                      "<table><tr><td>Office</td></tr></table>");
+        mime->setText(QStringLiteral("\u0A18\u0A30\nOffice"));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        w.source->paste();
+        QCOMPARE(w.source->toPlainText(), QStringLiteral("\u0A18\u0A30\nOffice"));
+        const QString html = w.source->toHtml();
+        QVERIFY2(!html.contains("28pt") && !html.contains("<table") && !html.contains("#ff0000"),
+            qPrintable(html));
+    }
+
+    void export_adds_the_extension_to_a_bare_name_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare") << "chithi"
+                              << "chithi.docx";
+        QTest::newRow("with-docx") << "chithi.docx"
+                                   << "chithi.docx";
+        QTest::newRow("other-extension") << "chithi.v2"
+                                         << "chithi.v2";
+    }
+    void export_adds_the_extension_to_a_bare_name()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, saved);
+        const QTemporaryDir dir;
+        Window w(dir.filePath(answer));
+        w.target->setPlainText("ikqwb");
+        w.click("export");
+        QVERIFY(QFileInfo::exists(dir.filePath(saved)));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4BE Saved: ") + saved);
+        w.click("export");
+        QCOMPARE(w.dialogs->asked.last().section('|', 1, 1), dir.filePath("punjabi_text.docx"));
     }
 
     void copy_source_puts_the_raw_text_as_plain_text()
@@ -217,7 +276,7 @@ private slots:
         w.click("export");
         QCOMPARE(w.dialogs->errors.size(), 1);
         QVERIFY2(w.dialogs->errors[0].startsWith(
-                     "Export Error|Failed to save document:\n" + path + ": "),
+                     "Export Error|Failed to save document:\n" + saved_as(path) + ": "),
             qPrintable(w.dialogs->errors[0]));
         QCOMPARE(w.status->text(), QStringLiteral("before"));
         if (existing.open(QIODevice::ReadOnly))

@@ -73,7 +73,26 @@ private slots:
         w.upload();
         QCOMPARE(w.dialogs->errors, QStringList {"Read Error|Failed to read file:\n" + message});
         QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
-        QCOMPARE(w.status->text(), QStringLiteral("Reading file..."));
+        QCOMPARE(w.status->text(), QStringLiteral("\u26A0\uFE0F Reading failed: ") + file);
+    }
+
+    void the_loaded_status_outlives_the_conversion()
+    {
+        Window w(fixture("word.docx"));
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        w.upload();
+        QVERIFY(conversions.wait(1000));
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: word.docx"));
+    }
+
+    void the_next_dialog_starts_in_the_folder_used_last()
+    {
+        Window w(fixture("blank.png"));
+        w.upload();
+        w.upload();
+        QCOMPARE(w.dialogs->asked.size(), 2);
+        QCOMPARE(
+            w.dialogs->asked[1].section('|', 1, 1), QFileInfo(fixture("blank.png")).absolutePath());
     }
 
     void an_empty_result_inserts_nothing_but_reports_the_file()
