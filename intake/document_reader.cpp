@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <docx_reader.h>
 #include <font_encodings.h>
+#include <input_file.h>
 #include <optional>
 #include <punjabi_font_converter.h>
 #include <registry.h>
@@ -190,6 +191,9 @@ QString read_by_extension(const QString& path, const PunjabiFontConverter& conve
 QString read_text(const QString& path, const PunjabiFontConverter& converter,
     const FontEncodings& fonts, const ReadProgress& progress)
 {
+    // A pipe or a device could block for ever or never end; a directory is no document.
+    if (is_special_file(path))
+        throw ReadError("cannot read " + quoted_file_name(path) + ": not a regular file");
     QString text = read_by_extension(path, converter, fonts, progress);
     if (progress.cancelled())
         throw ReadCancelled();

@@ -20,7 +20,8 @@ class PunjabiFontConverter;
 // ".jpeg", in any letter case); any other extension fails with "Unsupported file type". fonts
 // tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as
 // they are done; a Word file or a text layer reports none. Once progress is cancelled, throws
-// ReadCancelled.
+// ReadCancelled. Only regular files are read: anything else fails at once with "not a regular
+// file".
 QString read_text(const QString& path, const PunjabiFontConverter& converter,
     const FontEncodings& fonts, const ReadProgress& progress = ReadProgress());
 // The same with the built-in font names and the user's font map, read afresh; a font map that

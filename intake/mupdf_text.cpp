@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <input_file.h>
 #include <memory>
 #include <mupdf/fitz.h>
 #include <vector>
@@ -75,8 +76,8 @@ fz_document* open_document(fz_context* context, const char* file_name, const QSt
     }
     fz_catch(context)
     {
-        throw ReadError(
-            "MuPDF cannot open " + path + ": " + QString::fromUtf8(fz_caught_message(context)));
+        throw ReadError("MuPDF cannot open " + quoted_file_name(path) + ": "
+            + QString::fromUtf8(fz_caught_message(context)));
     }
     return document;
 }
@@ -91,7 +92,7 @@ int count_pages(fz_context* context, fz_document* document, const QString& path)
     }
     fz_catch(context)
     {
-        throw ReadError("MuPDF cannot count the pages of " + path + ": "
+        throw ReadError("MuPDF cannot count the pages of " + quoted_file_name(path) + ": "
             + QString::fromUtf8(fz_caught_message(context)));
     }
     return pages;
@@ -108,9 +109,10 @@ fz_stext_page* load_text_page(
     }
     fz_catch(context)
     {
-        throw ReadError(QStringLiteral("MuPDF cannot read page %1 of %2: %3")
-                            .arg(number + 1)
-                            .arg(path, QString::fromUtf8(fz_caught_message(context))));
+        throw ReadError(
+            QStringLiteral("MuPDF cannot read page %1 of %2: %3")
+                .arg(number + 1)
+                .arg(quoted_file_name(path), QString::fromUtf8(fz_caught_message(context))));
     }
     return page;
 }

@@ -2,6 +2,7 @@
 #include "read_error.h"
 
 #include <QFile>
+#include <input_file.h>
 #include <memory>
 #include <poppler-document.h>
 #include <poppler-font.h>
@@ -20,9 +21,9 @@ std::unique_ptr<poppler::document> open_document(const QString& path)
     std::unique_ptr<poppler::document> document(
         poppler::document::load_from_file(QFile::encodeName(path).toStdString()));
     if (!document)
-        throw ReadError("Poppler cannot open " + path);
+        throw ReadError("Poppler cannot open " + quoted_file_name(path));
     if (document->is_locked())
-        throw ReadError(path + " is protected by a password");
+        throw ReadError(quoted_file_name(path) + " is protected by a password");
     return document;
 }
 

@@ -15,10 +15,10 @@ bool is_special_file(const QString& path)
     return !S_ISREG(status.st_mode);
 }
 
-QString quoted_file_name(const QString& path)
+QString quoted(const QString& text)
 {
     QString quoted = QStringLiteral("\"");
-    for (const QChar c : QFileInfo(path).fileName()) {
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'"' || u == u'\\')
             quoted += QLatin1Char('\\') + c;
@@ -34,6 +34,11 @@ QString quoted_file_name(const QString& path)
             quoted += c;
     }
     return quoted + QLatin1Char('"');
+}
+
+QString quoted_file_name(const QString& path)
+{
+    return quoted(QFileInfo(path).fileName());
 }
 
 } // namespace tolmerin

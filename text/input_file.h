@@ -10,8 +10,11 @@ namespace tolmerin {
 // a directory, a pipe, a device or a socket. A missing file is left to the reader's open.
 bool is_special_file(const QString& path);
 
-// The file name of path in double quotes, its control characters, quotes and backslashes escaped
-// ("\n", "\t", "\x1b", "\\"), so that a message naming it stays on one line.
+// text in double quotes, its control characters, quotes and backslashes escaped ("\n", "\t",
+// "\x1b", "\\"), so that a message holding it stays on one line.
+QString quoted(const QString& text);
+
+// The file name of path (without its folder), quoted.
 QString quoted_file_name(const QString& path);
 
 } // namespace tolmerin

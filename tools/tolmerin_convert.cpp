@@ -13,6 +13,7 @@
 #include <document_reader.h>
 #include <docx_writer.h>
 #include <font_encodings.h>
+#include <input_file.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -140,7 +141,8 @@ int read_documents(const ConvertOptions& options)
                 return kOutputFailed;
         } catch (const std::exception& error) {
             terminal.end_line();
-            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", file.c_str(), error.what());
+            std::fprintf(
+                stderr, "tolmerin-convert: %s: %s\n", qPrintable(quoted(path)), error.what());
             status = kOutputFailed;
         }
     }

@@ -154,7 +154,7 @@ private slots:
         const QByteArray line = expected.readAll();
         QCOMPARE(run.out, line + line);
         QCOMPARE(QString::fromUtf8(run.err),
-            "tolmerin-convert: " + fixtures + "/notes.txt: Unsupported file type\n");
+            "tolmerin-convert: \"" + fixtures + "/notes.txt\": Unsupported file type\n");
     }
 
     // The reader's diagnostics and the failure go to standard error; standard output holds only
@@ -171,9 +171,9 @@ private slots:
             QString::fromUtf8(run.out), QString::fromUtf8(expected.readAll()).simplified() + "\n");
         const QString err = QString::fromUtf8(run.err);
         QVERIFY2(err.contains("text extraction failed"), qPrintable(err));
-        QVERIFY2(
-            err.endsWith("tolmerin-convert: " + fixtures + "/damaged.pdf: Poppler cannot render "
-                + fixtures + "/damaged.pdf: the file cannot be opened as a PDF\n"),
+        const QString reason
+            = "Poppler cannot render \"damaged.pdf\": the file cannot be opened as a PDF\n";
+        QVERIFY2(err.endsWith("tolmerin-convert: \"" + fixtures + "/damaged.pdf\": " + reason),
             qPrintable(err));
         QVERIFY(!err.contains("page "));
     }
