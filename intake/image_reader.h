@@ -8,7 +8,8 @@ namespace tolmerin {
 
 inline constexpr int kThreshold = 140;
 
-// The image in the file; throws ReadError with the reader's reason when it cannot be read.
+// The image in the file; throws ReadError with the reader's reason when it cannot be read, and
+// before decoding when its header claims more than the image limits.
 QImage read_image(const QString& path);
 
 // 8-bit grayscale, then every level below kThreshold black and the rest white: a Format_Mono

@@ -3,10 +3,13 @@
 #include "image_reader.h"
 #include "ocr_engine.h"
 #include "page_renderer.h"
+#include "read_error.h"
+#include "read_limits.h"
 
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <input_file.h>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -177,6 +180,12 @@ QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progres
     // The first renderer tells the page count and then serves the calling thread.
     auto first = std::make_unique<PageRenderer>(path);
     const int pages = first->count();
+    if (pages > kMostRecognizedPages)
+        throw ReadError(QStringLiteral(
+            "cannot recognize %1: it has %2 pages, more than the %3 read by OCR at once")
+                            .arg(quoted_file_name(path))
+                            .arg(pages)
+                            .arg(kMostRecognizedPages));
     const int threads = recognition_threads(progress, pages);
     PageQueue queue(path, pages, render_slots(threads), progress);
     std::vector<std::thread> helpers;

@@ -3,11 +3,15 @@
 // standard output, so no page touches the disk.
 #include "page_renderer.h"
 #include "read_error.h"
+#include "read_limits.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <input_file.h>
 #include <resources.h>
 
 namespace tolmerin {
@@ -29,16 +33,33 @@ QString poppler_tool(const char* name)
 #endif
 }
 
-// The standard output of the tool; throws ReadError with its standard error when it fails.
+ReadError cannot_render(const QString& path, const QString& reason)
+{
+    return ReadError("Poppler cannot render " + quoted_file_name(path) + ": " + reason);
+}
+
+// The tools' real reason is their last complaint, after warnings such as "May not be a PDF file
+// (continuing anyway)"; its "Syntax Error (123): " prefix says nothing to the user.
+QString last_complaint(const QByteArray& standard_error)
+{
+    const QStringList lines
+        = QString::fromLocal8Bit(standard_error).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return QString();
+    static const QRegularExpression category(
+        QStringLiteral("^[A-Za-z/ ]*(Error|Warning)( \\(\\d+\\))?: "));
+    return lines.last().trimmed().remove(category);
+}
+
+// The standard output of the tool; throws ReadError with its last complaint when it fails.
 QByteArray run_tool(const char* name, const QStringList& arguments, const QString& path)
 {
     QProcess tool;
     tool.start(poppler_tool(name), arguments);
     if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit
         || tool.exitCode() != 0) {
-        const QString reason = QString::fromLocal8Bit(tool.readAllStandardError()).trimmed();
-        throw ReadError("Poppler cannot render " + path + ": "
-            + (reason.isEmpty() ? tool.errorString() : reason));
+        const QString reason = last_complaint(tool.readAllStandardError());
+        throw cannot_render(path, reason.isEmpty() ? tool.errorString() : reason);
     }
     return tool.readAllStandardOutput();
 }
@@ -68,7 +89,7 @@ PageRenderer::PageRenderer(const QString& path)
         QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
                                               .match(info);
     if (!pages.hasMatch())
-        throw ReadError("Poppler cannot render " + path + ": pdfinfo gives no page count");
+        throw cannot_render(path, QStringLiteral("pdfinfo gives no page count"));
     document_->pages = pages.captured(1).toInt();
 }
 
@@ -86,7 +107,14 @@ QImage PageRenderer::render(int i) const
         {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-gray"),
             QStringLiteral("-f"), page, QStringLiteral("-l"), page, document_->path},
         document_->path);
-    QImage image = QImage::fromData(pgm, "PGM");
+    QBuffer buffer;
+    buffer.setData(pgm);
+    QImageReader reader(&buffer, "PGM");
+    const QString too_large = oversize_reason(reader.size());
+    if (!too_large.isEmpty())
+        throw cannot_render(
+            document_->path, QStringLiteral("page %1 is too large: ").arg(i + 1) + too_large);
+    const QImage image = reader.read();
     if (image.isNull())
         throw ReadError(QStringLiteral("cannot load the rendered page %1").arg(i + 1));
     return image.convertToFormat(QImage::Format_Grayscale8);

@@ -2,10 +2,12 @@
 // that pdftoppm uses, so that the pixels are those of `pdftoppm -r 350 -gray`.
 #include "page_renderer.h"
 #include "read_error.h"
+#include "read_limits.h"
 
 #include <QFile>
 #include <QSize>
 #include <cmath>
+#include <input_file.h>
 #include <poppler-document.h>
 #include <poppler-global.h>
 #include <poppler-image.h>
@@ -44,7 +46,7 @@ QSize pixel_size(const poppler::page& page)
 
 ReadError cannot_render(const QString& path, const QString& reason)
 {
-    return ReadError("Poppler cannot render " + path + ": " + reason);
+    return ReadError("Poppler cannot render " + quoted_file_name(path) + ": " + reason);
 }
 
 } // namespace
@@ -91,6 +93,10 @@ QImage PageRenderer::render(int i) const
         poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
     renderer.set_image_format(poppler::image::format_gray8);
     const QSize size = pixel_size(*page);
+    const QString too_large = oversize_reason(size);
+    if (!too_large.isEmpty())
+        throw cannot_render(
+            document_->path, QStringLiteral("page %1 is too large: ").arg(i + 1) + too_large);
     const poppler::image image = renderer.render_page(
         page.get(), kRenderDpi, kRenderDpi, 0, 0, size.width(), size.height());
     if (!image.is_valid())

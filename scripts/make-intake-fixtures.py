@@ -137,6 +137,20 @@ def scanned_pdf(jpegs, path, dpi):
                           % (width, height, space, len(jpeg)) + jpeg + b"\nendstream")
         kids.append(f"{page} 0 R")
     objects[2] = f"<< /Type /Pages /Kids [{' '.join(kids)}] /Count {len(kids)} >>".encode()
+    write_pdf(objects, path)
+
+
+def empty_pages_pdf(path, count, width=595, height=842):
+    """A PDF of count empty pages of width by height points."""
+    objects = {1: b"<< /Type /Catalog /Pages 2 0 R >>"}
+    for n in range(count):
+        objects[3 + n] = b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %d %d] >>" % (width, height)
+    kids = " ".join(f"{3 + n} 0 R" for n in range(count))
+    objects[2] = f"<< /Type /Pages /Kids [{kids}] /Count {count} >>".encode()
+    write_pdf(objects, path)
+
+
+def write_pdf(objects, path):
     out, offsets = bytearray(b"%PDF-1.4\n"), {}
     for number in sorted(objects):
         offsets[number] = len(out)
@@ -149,14 +163,28 @@ def scanned_pdf(jpegs, path, dpi):
         f.write(out)
 
 
+def png_chunk(kind, data):
+    import zlib
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_header(width, height):
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
+
+
 def blank_png(path, width=400, height=200):
     import zlib
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     rows = b"".join(b"\0" + b"\xff" * width for _ in range(height))
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+        f.write(png_header(width, height) + png_chunk(b"IDAT", zlib.compress(rows)) + png_chunk(b"IEND", b""))
+
+
+def claimed_png(path, width, height):
+    """A PNG whose header claims width by height pixels, with a single row of them."""
+    import zlib
+    with open(path, "wb") as f:
+        f.write(png_header(width, height) + png_chunk(b"IDAT", zlib.compress(b"\0" + b"\xff" * width))
+                + png_chunk(b"IEND", b""))
 
 
 def convert_with_libreoffice(sources, target_format, env=None):
@@ -248,6 +276,12 @@ with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) 
             part.write(block)
 with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
     z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
+# Files that claim more than a reader takes.
+claimed_png(os.path.join(OUT, "huge.png"), 100000, 100000)
+claimed_png(os.path.join(OUT, "many-pixels.png"), 15000, 15000)
+claimed_png(os.path.join(OUT, "wide.png"), 30000, 10)
+empty_pages_pdf(os.path.join(OUT, "empty-1001-pages.pdf"), 1001)
+empty_pages_pdf(os.path.join(OUT, "huge-page.pdf"), 1, 14400, 14400)
 write("notes.txt", "plain text\n")
 write("old.doc", "a pre-2007 Word file\n")
 for name in ["page.png", "word.docx"]:

@@ -206,7 +206,7 @@ private slots:
             recognize_pdf_pages(fixture(name), progress);
             QFAIL("no failure");
         } catch (const ReadError& error) {
-            QVERIFY2(error.message().startsWith("Poppler cannot render " + fixture(name)),
+            QVERIFY2(error.message().startsWith("Poppler cannot render \"" + name + "\": "),
                 qPrintable(error.message()));
         }
     }

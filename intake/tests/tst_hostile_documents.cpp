@@ -1,0 +1,115 @@
+// Files made to hurt a reader: headers that claim more pixels or pages than it takes, special
+// files, damaged PDFs and names with line breaks. Each fails at once with one line that says what
+// failed, names the file and gives the reason.
+#include "document_reader.h"
+#include "read_error.h"
+
+#include <QtTest>
+#include <punjabi_font_converter.h>
+#include <sys/stat.h>
+
+using namespace tolmerin;
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES") + "/" + name;
+}
+
+// How a row's file comes to be, in a fresh folder, under the row's name.
+enum class Making
+{
+    Fixture, // the fixture of that name
+    Pipe, // a named pipe nobody writes
+    Directory,
+    DevZero, // a link to /dev/zero
+    DamagedCopy, // damaged.pdf copied under the row's name
+};
+
+QString make(Making making, const QString& name, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(name);
+    switch (making) {
+    case Making::Fixture:
+        return fixture(name);
+    case Making::Pipe:
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make a pipe");
+        break;
+    case Making::Directory:
+        QDir(folder.path()).mkdir(name);
+        break;
+    case Making::DevZero:
+        QFile::link(QStringLiteral("/dev/zero"), path);
+        break;
+    case Making::DamagedCopy:
+        QFile::copy(fixture("damaged.pdf"), path);
+        break;
+    }
+    return path;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Making)
+
+class TestHostileDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void each_fails_at_once_with_one_line_data()
+    {
+        QTest::addColumn<Making>("making");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        struct Row
+        {
+            const char* row;
+            Making making;
+            const char* name;
+            const char* message;
+        };
+        // clang-format off
+        static const Row rows[] = {
+            {"png-100000-square",  Making::Fixture,     "huge.png",             "cannot read the image \"huge.png\": one side has 100000 pixels, more than 20000"},
+            {"png-225-megapixels", Making::Fixture,     "many-pixels.png",      "cannot read the image \"many-pixels.png\": it has 15000 \u00D7 15000 pixels, more than 72 megapixels"},
+            {"png-30000-wide",     Making::Fixture,     "wide.png",             "cannot read the image \"wide.png\": one side has 30000 pixels, more than 20000"},
+            {"pdf-1001-pages",     Making::Fixture,     "empty-1001-pages.pdf", "cannot recognize \"empty-1001-pages.pdf\": it has 1001 pages, more than the 1000 read by OCR at once"},
+            {"pdf-200-inch-page",  Making::Fixture,     "huge-page.pdf",        "Poppler cannot render \"huge-page.pdf\": page 1 is too large: one side has 70000 pixels, more than 20000"},
+            {"pdf-damaged",        Making::Fixture,     "damaged.pdf",          "Poppler cannot render \"damaged.pdf\": the file cannot be opened as a PDF"},
+            {"pdf-line-feed-name", Making::DamagedCopy, "two\nlines.pdf",       "Poppler cannot render \"two\\nlines.pdf\": the file cannot be opened as a PDF"},
+            {"pdf-escape-name",    Making::DamagedCopy, "a\x1b[2Jb\"c\\.pdf",   "Poppler cannot render \"a\\x1b[2Jb\\\"c\\\\.pdf\": the file cannot be opened as a PDF"},
+            {"pipe-named-pdf",     Making::Pipe,        "pipe.pdf",             "cannot read \"pipe.pdf\": not a regular file"},
+            {"pipe-named-png",     Making::Pipe,        "pipe.png",             "cannot read \"pipe.png\": not a regular file"},
+            {"pipe-named-docx",    Making::Pipe,        "pipe.docx",            "cannot read \"pipe.docx\": not a regular file"},
+            {"dev-zero-named-pdf", Making::DevZero,     "zero.pdf",             "cannot read \"zero.pdf\": not a regular file"},
+            {"directory-named-docx", Making::Directory, "folder.docx",          "cannot read \"folder.docx\": not a regular file"},
+        };
+        // clang-format on
+        for (const Row& row : rows)
+            QTest::addRow("%s", row.row)
+                << row.making << QString::fromUtf8(row.name) << QString::fromUtf8(row.message);
+    }
+    void each_fails_at_once_with_one_line()
+    {
+        QFETCH(Making, making);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QTemporaryDir folder;
+        const QString path = make(making, name, folder);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            read_text(path, PunjabiFontConverter());
+            QFAIL("no failure");
+        } catch (const ReadError& error) {
+            QCOMPARE(error.message(), message);
+        }
+        qInfo("failed after %lld ms", clock.elapsed());
+    }
+};
+
+QTEST_MAIN(TestHostileDocuments)
+#include "tst_hostile_documents.moc"
