@@ -54,6 +54,7 @@ ChunkedConverter::ChunkedConverter(std::string_view from_font, std::string_view 
     });
     for (const Piece& piece : mapper_->moveRightChars)
         may_end_move_right_.push_back(piece.view().back());
+    matcher_ = std::make_unique<const Matcher>(*mapper_);
 }
 
 bool ChunkedConverter::may_end_before_cut(char32_t c) const
@@ -96,7 +97,7 @@ std::u32string ChunkedConverter::convert(std::u32string_view chunk) const
 {
     if (!mapper_)
         return std::u32string(chunk);
-    return convert_string_using_mapper(*mapper_, chunk);
+    return convert_string_using_matcher(*matcher_, chunk);
 }
 
 } // namespace tolmerin

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "mapper.h"
+#include "matcher.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ class ChunkedConverter
 {
 public:
     ChunkedConverter(std::string_view from_font, std::string_view to_font);
+    ChunkedConverter(const ChunkedConverter&) = delete; // the matcher refers to the mapper
+    ChunkedConverter& operator=(const ChunkedConverter&) = delete;
 
     // The last place p (0 < p <= text.size()) at which text may be cut, or 0 when text offers none.
     // A text that ends at the end of the input may always be converted whole.
@@ -32,6 +36,7 @@ public:
 
 private:
     std::optional<MapperConfig> mapper_; // none: an unregistered name, nothing changes
+    std::unique_ptr<const Matcher> matcher_;
     std::vector<char32_t> may_end_move_right_; // last characters of keys whose value moves right
 };
 

@@ -131,9 +131,8 @@ struct HeldCharacter
 
 template <class Origins>
 std::u32string convert_pieces(
-    const MapperConfig& mapper_config, std::u32string_view string_to_convert, Origins origins)
+    const Matcher& matcher, std::u32string_view string_to_convert, Origins origins)
 {
-    const Matcher matcher(mapper_config);
     const std::size_t n = string_to_convert.size();
     OutputPieces<Origins> output(n + n / 4 + 8, origins);
 
@@ -196,14 +195,20 @@ std::u32string convert_pieces(
 std::u32string convert_string_using_mapper(
     const MapperConfig& mapper_config, std::u32string_view string_to_convert)
 {
-    return convert_pieces(mapper_config, string_to_convert, NoOrigins {});
+    return convert_pieces(Matcher(mapper_config), string_to_convert, NoOrigins {});
 }
 
 std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
     std::u32string_view string_to_convert, std::vector<std::size_t>& origins)
 {
     origins.clear();
-    return convert_pieces(mapper_config, string_to_convert, KeptOrigins {origins});
+    return convert_pieces(Matcher(mapper_config), string_to_convert, KeptOrigins {origins});
+}
+
+std::u32string convert_string_using_matcher(
+    const Matcher& matcher, std::u32string_view string_to_convert)
+{
+    return convert_pieces(matcher, string_to_convert, NoOrigins {});
 }
 
 } // namespace tolmerin

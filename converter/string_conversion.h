@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mapper.h"
+#include "matcher.h"
 
 #include <string>
 #include <string_view>
@@ -17,5 +18,9 @@ std::u32string convert_string_using_mapper(
 // The same, and origins[i] is the input position of the match that gave output code point i.
 std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
     std::u32string_view string_to_convert, std::vector<std::size_t>& origins);
+
+// The same with a matcher built once, for converting many texts with one mapper.
+std::u32string convert_string_using_matcher(
+    const Matcher& matcher, std::u32string_view string_to_convert);
 
 } // namespace tolmerin

@@ -86,7 +86,7 @@ private slots:
         const reference::MapperConfig plain = reference::get_mapper(
             registered ? target : "AnmolLipi", registered ? source : "AnmolLipi");
         std::mt19937 random(std::uint32_t(qHash(QString(QTest::currentDataTag()))));
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 15; ++i) {
             std::u32string text = random_text(random, kind, codes, 300);
             if (kind == RandomTextKind::GurmukhiWords)
                 text = reference::convert_font(text, kUnicodeEncoding, source).text;

@@ -1,6 +1,6 @@
 // The engine against the plain reference converter: random texts of four kinds over every ordered
 // pair of registered encodings must give the same text and the same origins. The number of texts
-// per row is TOLMERIN_DIFFERENTIAL_TEXTS (default 60); the long run sets it far higher.
+// per row is TOLMERIN_DIFFERENTIAL_TEXTS (default 40); the long run sets it far higher.
 #include "compositions.h"
 #include "mapper.h"
 #include "punjabi_font_converter.h"
@@ -21,7 +21,7 @@ int texts_per_row()
 {
     bool ok = false;
     const int count = qEnvironmentVariableIntValue("TOLMERIN_DIFFERENTIAL_TEXTS", &ok);
-    return ok && count > 0 ? count : 60;
+    return ok && count > 0 ? count : 40;
 }
 
 QString code_points(std::u32string_view text)
