@@ -31,6 +31,7 @@ Matcher::Matcher(const MapperConfig& config)
             beginning.single_value = static_cast<std::uint16_t>(index + 1);
         } else {
             beginning.longer_widths |= static_cast<std::uint8_t>(1u << key.size());
+            beginning.second_characters |= std::uint64_t {1} << (key.view()[1] & 63);
             longer_keys_.insert_or_assign(packed_key, index);
         }
     });
@@ -96,7 +97,9 @@ Match Matcher::match_indirect(
     std::uint32_t entry, const char32_t* text, std::size_t available) const
 {
     const Beginning& beginning = beginnings_[entry & ~kIndirect];
-    if (beginning.longer_widths != 0) {
+    // Most characters that begin a wider key are followed by one that no such key goes on with.
+    const bool may_go_on = available >= 2 && ((beginning.second_characters >> (text[1] & 63)) & 1);
+    if (may_go_on) {
         // Pack the window once; a character that cannot be packed ends every wider key there.
         std::uint64_t packed[Piece::kCapacity + 1] = {0, text[0]};
         std::size_t widest = std::min(available, Piece::kCapacity);

@@ -57,6 +57,7 @@ private:
         std::uint16_t single_value = 0; // index + 1 into values_ of the one-character key; 0: none
         std::uint8_t longer_widths = 0; // bit w set: some key of width w >= 2 starts here
         std::uint8_t own_roles = 0; // roles of this character as an unmatched piece
+        std::uint64_t second_characters = 0; // bit c % 64 set: a wider key goes on with c
     };
     using Page = std::array<std::uint32_t, 256>;
 
