@@ -113,15 +113,22 @@ public:
         , request_(request)
     { }
 
-    void add(std::string_view bytes, std::size_t source, std::size_t source_offset)
+    // Reads up to `wanted` bytes of the input straight onto what waits; 0 at its end or on error.
+    std::size_t read(std::FILE* input, std::size_t wanted, std::size_t source, std::size_t offset)
     {
-        const std::size_t begin = waiting_.bytes.size();
-        waiting_.bytes.append(bytes);
+        std::string& bytes = waiting_.bytes;
+        const std::size_t begin = bytes.size();
+        bytes.resize(begin + wanted);
+        const std::size_t count = std::fread(bytes.data() + begin, 1, wanted, input);
+        bytes.resize(begin + count);
+        if (count == 0)
+            return 0;
         std::vector<Segment>& segments = waiting_.segments;
         if (!segments.empty() && segments.back().source == source && segments.back().end == begin)
-            segments.back().end = waiting_.bytes.size();
+            segments.back().end = bytes.size();
         else
-            segments.push_back({source, source_offset, begin, waiting_.bytes.size()});
+            segments.push_back({source, offset, begin, bytes.size()});
+        return count;
     }
 
     // The next chunk when enough is waiting and there is a place to cut it.
@@ -186,8 +193,12 @@ private:
         Chunk chunk;
         chunk.after_text = after_text_;
         after_text_ = true;
-        chunk.bytes = waiting_.bytes.substr(0, cut);
-        waiting_.bytes.erase(0, cut);
+        // The chunk takes the buffer; only the few bytes after the cut are copied.
+        chunk.bytes = std::move(waiting_.bytes);
+        waiting_.bytes = std::string();
+        waiting_.bytes.reserve(request_.chunk_bytes + kReadBytes);
+        waiting_.bytes.assign(chunk.bytes, cut);
+        chunk.bytes.resize(cut);
         std::vector<Segment> rest;
         for (const Segment& segment : waiting_.segments) {
             if (segment.begin < cut)
@@ -262,11 +273,10 @@ private:
                 "cannot open \"" + files_[source] + "\": " + std::strerror(errno), true};
             return;
         }
-        std::string block(std::clamp<std::size_t>(request_.chunk_bytes, 1, kReadBytes), '\0');
+        const std::size_t block = std::clamp<std::size_t>(request_.chunk_bytes, 1, kReadBytes);
         std::size_t offset = 0;
         std::size_t count = 0;
-        while (!failure_ && (count = std::fread(block.data(), 1, block.size(), file.get())) > 0) {
-            chunker_.add(std::string_view(block).substr(0, count), source, offset);
+        while (!failure_ && (count = chunker_.read(file.get(), block, source, offset)) > 0) {
             offset += count;
             read_bytes_ += count;
             while (!failure_) {
