@@ -14,7 +14,7 @@ namespace tolmerin {
 
 namespace {
 
-constexpr std::size_t kReadBytes = 64 * 1024;
+constexpr std::size_t kLargestRead = 256 * 1024;
 
 // A stretch of one input inside a chunk.
 struct Segment
@@ -111,11 +111,18 @@ public:
     Chunker(const ChunkedConverter& converter, const StreamRequest& request)
         : converter_(converter)
         , request_(request)
+        , chunk_bytes_(std::max<std::size_t>(request.chunk_code_points, 1))
     { }
 
-    // Reads up to `wanted` bytes of the input straight onto what waits; 0 at its end or on error.
-    std::size_t read(std::FILE* input, std::size_t wanted, std::size_t source, std::size_t offset)
+    // The size a chunk is cut at: about request_.chunk_code_points code points, judged by the
+    // bytes per code point of the first block read, so that Gurmukhi and ASCII input alike make
+    // chunks of similar work and memory.
+    std::size_t chunk_bytes() const { return chunk_bytes_; }
+
+    // Reads up to chunk_bytes() of the input straight onto what waits; 0 at its end or on error.
+    std::size_t read(std::FILE* input, std::size_t source, std::size_t offset)
     {
+        const std::size_t wanted = std::clamp<std::size_t>(chunk_bytes_, 1, kLargestRead);
         std::string& bytes = waiting_.bytes;
         const std::size_t begin = bytes.size();
         bytes.resize(begin + wanted);
@@ -123,6 +130,14 @@ public:
         bytes.resize(begin + count);
         if (count == 0)
             return 0;
+        if (!scaled_) {
+            const auto leads = std::size_t(std::count_if(bytes.begin() + std::ptrdiff_t(begin),
+                bytes.end(), [](char byte) { return !is_continuation(byte); }));
+            const std::size_t per_code_point = std::min(4 * leads, count);
+            chunk_bytes_ = std::max(
+                chunk_bytes_, chunk_bytes_ * per_code_point / std::max<std::size_t>(leads, 1));
+            scaled_ = true;
+        }
         std::vector<Segment>& segments = waiting_.segments;
         if (!segments.empty() && segments.back().source == source && segments.back().end == begin)
             segments.back().end = bytes.size();
@@ -134,7 +149,7 @@ public:
     // The next chunk when enough is waiting and there is a place to cut it.
     std::optional<Chunk> take_chunk()
     {
-        if (waiting_.bytes.size() < request_.chunk_bytes)
+        if (waiting_.bytes.size() < chunk_bytes())
             return std::nullopt;
         const std::size_t cut = last_cut();
         if (cut == 0)
@@ -196,7 +211,7 @@ private:
         // The chunk takes the buffer; only the few bytes after the cut are copied.
         chunk.bytes = std::move(waiting_.bytes);
         waiting_.bytes = std::string();
-        waiting_.bytes.reserve(request_.chunk_bytes + kReadBytes);
+        waiting_.bytes.reserve(2 * chunk_bytes());
         waiting_.bytes.assign(chunk.bytes, cut);
         chunk.bytes.resize(cut);
         std::vector<Segment> rest;
@@ -217,6 +232,8 @@ private:
     const ChunkedConverter& converter_;
     const StreamRequest& request_;
     Chunk waiting_;
+    std::size_t chunk_bytes_;
+    bool scaled_ = false;
     std::size_t searched_ = 0;
     bool after_text_ = false;
 };
@@ -273,10 +290,9 @@ private:
                 "cannot open \"" + files_[source] + "\": " + std::strerror(errno), true};
             return;
         }
-        const std::size_t block = std::clamp<std::size_t>(request_.chunk_bytes, 1, kReadBytes);
         std::size_t offset = 0;
         std::size_t count = 0;
-        while (!failure_ && (count = chunker_.read(file.get(), block, source, offset)) > 0) {
+        while (!failure_ && (count = chunker_.read(file.get(), source, offset)) > 0) {
             offset += count;
             read_bytes_ += count;
             while (!failure_) {

@@ -17,7 +17,7 @@ struct StreamRequest
     std::string to;
     bool sanitize = false; // clean the text first, as sanitize_unicode does with the whole
     unsigned jobs = 0; // threads; 0: one for small input, one per core past a few megabytes
-    std::size_t chunk_bytes = 64 * 1024; // the size a chunk is cut at, at least
+    std::size_t chunk_code_points = 64 * 1024; // the size a chunk is cut at, at least, about
     std::size_t hold_back_bytes = 4 * 1024 * 1024; // input read before output and threads start
 };
 

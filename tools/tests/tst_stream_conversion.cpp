@@ -127,15 +127,15 @@ private slots:
             const std::string whole = encode_utf8(converter.convert_font(cleaned, source, target));
 
             StreamRequest request {source, target, sanitize, jobs};
-            request.chunk_bytes = std::uniform_int_distribution<std::size_t>(1, 200)(random);
+            request.chunk_code_points = std::uniform_int_distribution<std::size_t>(1, 200)(random);
             request.hold_back_bytes = round % 2 == 0 ? 0 : request.hold_back_bytes;
             const int parts = std::uniform_int_distribution<int>(1, 3)(random);
             const Streamed streamed = stream(write_parts(dir, text, parts, random), request);
             QVERIFY2(!streamed.failure, streamed.failure ? streamed.failure->message.c_str() : "");
             if (streamed.out != QByteArray::fromStdString(whole))
                 QFAIL(qPrintable(
-                    QString("chunks of %1 bytes, %2 files:\n  streamed %3\n  whole    %4")
-                        .arg(request.chunk_bytes)
+                    QString("chunks of %1 code points, %2 files:\n  streamed %3\n  whole    %4")
+                        .arg(request.chunk_code_points)
                         .arg(parts)
                         .arg(QString::fromUtf8(streamed.out))
                         .arg(QString::fromStdString(whole))));
@@ -169,7 +169,7 @@ private slots:
             files.push_back(part.fileName().toStdString());
         }
         StreamRequest request {"AnmolLipi", "AnmolUni", false, 2};
-        request.chunk_bytes = 2;
+        request.chunk_code_points = 2;
         const Streamed streamed = stream(files, request);
         QVERIFY(streamed.failure);
         QVERIFY(streamed.failure->bad_input);
