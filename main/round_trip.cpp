@@ -4,7 +4,6 @@
 
 #include <gurmukhi_block.h>
 #include <punjabi_font_converter.h>
-#include <registry.h>
 #include <sanitize.h>
 #include <target_labels.h>
 
@@ -24,17 +23,12 @@ QString gurmukhi_block_only(const QString& text)
 
 } // namespace
 
-QString back_conversion_encoding(const QString& target)
-{
-    if (find_font_config(target.toStdString()) != nullptr)
-        return target;
-    return QStringLiteral("Asees");
-}
-
 bool round_trip_matches(
     const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target)
 {
-    const std::string back_from = back_conversion_encoding(target).toStdString();
+    // Read back from the target itself: an unregistered target stays Unicode both ways, where
+    // reading it "as Asees" would move every vowel sign I of a correct text.
+    const std::string back_from = target.toStdString();
     QString back;
     // What was kept as typed was never converted, so it is not converted back either.
     for (const ConvertedStretch& stretch : convert_for_target(converter, cleaned_source, target)) {

@@ -7,10 +7,6 @@ namespace tolmerin {
 
 class PunjabiFontConverter;
 
-// The encoding that reads text of target back into Unicode: the target's own where the engine
-// registers it, else "Asees".
-QString back_conversion_encoding(const QString& target);
-
 // True when the characters of the Gurmukhi block of the cleaned source come back in order from
 // its Gurmukhi stretches converted into target and back.
 bool round_trip_matches(

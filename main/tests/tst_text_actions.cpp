@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <punjabi_font_converter.h>
+#include <sanitize.h>
 
 using namespace tolmerin;
 
@@ -57,12 +59,14 @@ private slots:
         // Digits and punctuation lie outside the compared block.
         QTest::newRow("match:outside-block-ignored")
             << "Anmol Lipi" << QStringLiteral("\u0A15 12, 3!") << match;
-        // Not registered: the source stays Unicode and is read back as Asees text, in which the
-        // vowel sign I stands before its consonant, so a sign after one is moved: a mismatch.
-        QTest::newRow("match:AmritLipi-no-sihari")
-            << "AmritLipi" << QStringLiteral("\u0A15\u0A3E\u0A32\u0A3E") << match;
-        QTest::newRow("mismatch:Amar Lipi-sihari")
-            << "Amar Lipi" << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C") << mismatch;
+        // Not registered: the target stays Unicode and reads back as itself, sihari and all.
+        for (const char* label : {"AmritLipi", "Amar Lipi"}) {
+            QTest::addRow("match:%s-no-sihari", label)
+                << label << QStringLiteral("\u0A15\u0A3E\u0A32\u0A3E") << match;
+            QTest::addRow("match:%s-sihari", label)
+                << label << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C") << match;
+            QTest::addRow("match:%s-prose", label) << label << kProse << match;
+        }
     }
     void verify()
     {
@@ -105,10 +109,10 @@ private slots:
 
     void back_conversion_uses_the_target_own_encoding()
     {
-        for (const char* target : {"Asees", "Joy", "GurbaniLipi", "AnmolLipi", "Satluj"})
-            QCOMPARE(back_conversion_encoding(target), QString::fromLatin1(target));
-        QCOMPARE(back_conversion_encoding("AmritLipi"), QStringLiteral("Asees"));
-        QCOMPARE(back_conversion_encoding("AmarLipi"), QStringLiteral("Asees"));
+        const PunjabiFontConverter converter;
+        for (const char* target :
+            {"Asees", "Joy", "GurbaniLipi", "AnmolLipi", "Satluj", "AmritLipi", "AmarLipi"})
+            QVERIFY2(round_trip_matches(converter, sanitize_unicode(kProse), target), target);
     }
 
     // The font status is shown only when it changes, so it does not hide "Cleared".
