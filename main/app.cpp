@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "accessible_labels.h"
 #include "app_style.h"
 #include "converted_pane.h"
 #include "flash.h"
@@ -23,19 +24,30 @@ namespace {
 
 constexpr int kThrottleMs = 120;
 
+// Names the widget for the style sheet and describes it for screen readers.
+void name_control(QWidget* widget, const char* object_name)
+{
+    widget->setObjectName(QLatin1String(object_name));
+    widget->setAccessibleDescription(control_description(widget->objectName()));
+}
+
 QPushButton* make_button(const QString& text, const char* object_name)
 {
-    auto* button = new QPushButton(text);
-    button->setObjectName(QLatin1String(object_name));
+    auto* button = new QPushButton;
+    set_button_label(button, text);
+    name_control(button, object_name);
     return button;
 }
 
-template <class Pane> Pane* make_pane()
+// A pane named, for screen readers, by the label above it.
+template <class Pane> Pane* make_pane(const QString& label, const char* object_name)
 {
     auto* pane = new Pane;
     pane->setFont(QFont(QStringLiteral("Raavi"), 12));
     // The clean-up makes a tab a blank anyway; Tab moves on, so the keyboard is never trapped.
     pane->setTabChangesFocus(true);
+    pane->setAccessibleName(label);
+    name_control(pane, object_name);
     return pane;
 }
 
@@ -127,35 +139,40 @@ void App::build_ui()
     btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
     ddFont->addItems(dropdown_labels());
+    ddFont->setAccessibleName(QStringLiteral("Target Font"));
+    name_control(ddFont, "font");
     btnConvert = make_button(QStringLiteral("\U0001F504 Convert"), "convert");
     btnVerify = make_button(QStringLiteral("\u2705 Verify"), "verify");
     btnDiff = make_button(QStringLiteral("\U0001F50E Show Diff"), "diff");
     for (QWidget* widget : {btnStart, btnStop, btnPause, btnUpload})
         toolbar->addWidget(widget);
     toolbar->addStretch(1);
-    toolbar->addWidget(new QLabel(QStringLiteral("Target Font:")));
+    auto* font_label = new QLabel(QStringLiteral("Target Font:"));
+    font_label->setBuddy(ddFont);
+    toolbar->addWidget(font_label);
     for (QWidget* widget : std::initializer_list<QWidget*> {ddFont, btnConvert, btnVerify, btnDiff})
         toolbar->addWidget(widget);
     root->addLayout(toolbar);
 
-    txtL = make_pane<QTextEdit>();
+    const QString source_label = QStringLiteral("Voice / OCR (Unicode)");
+    const QString target_label = QStringLiteral("Converted (Target Font)");
+    txtL = make_pane<QTextEdit>(source_label, "source");
     // The source is plain Unicode: a paste from a web page or Word brings its text only.
     txtL->setAcceptRichText(false);
-    txtR = make_pane<ConvertedPane>();
+    txtR = make_pane<ConvertedPane>(target_label, "target");
     auto* copy_source = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
     auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");
     auto* copy_converted = make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR");
     auto* export_to_word = make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export");
     auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(make_panel(
-        make_pane_label(QStringLiteral("Voice / OCR (Unicode)")), txtL, copy_source, clear));
-    splitter->addWidget(make_panel(make_pane_label(QStringLiteral("Converted (Target Font)")), txtR,
-        copy_converted, export_to_word));
+    splitter->addWidget(make_panel(make_pane_label(source_label), txtL, copy_source, clear));
+    splitter->addWidget(
+        make_panel(make_pane_label(target_label), txtR, copy_converted, export_to_word));
     splitter->setSizes({520, 480});
     root->addWidget(splitter, 1);
 
     status = new QLabel(QStringLiteral("Ready"));
-    status->setObjectName(QStringLiteral("status"));
+    name_control(status, "status");
     root->addWidget(status);
 
     on_click_flash(

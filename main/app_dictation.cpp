@@ -1,4 +1,5 @@
 // Dictation: Start, Stop and Pause drive the voice worker; its phrases go in at the cursor.
+#include "accessible_labels.h"
 #include "app.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ void App::stop_listen()
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
     btnPause->setEnabled(false);
-    btnPause->setText(kPauseText);
+    set_button_label(btnPause, kPauseText);
     set_status(QStringLiteral("\u2705 Voice recognition stopped"));
 }
 
@@ -60,7 +61,7 @@ void App::toggle_pause()
         return;
     const bool paused = !worker->is_paused();
     worker->pause(paused);
-    btnPause->setText(paused ? QStringLiteral("\u25B6 Resume") : kPauseText);
+    set_button_label(btnPause, paused ? QStringLiteral("\u25B6 Resume") : kPauseText);
     set_status(
         paused ? QStringLiteral("\u23F8\uFE0F Paused") : QStringLiteral("\U0001F3A4 Resumed"));
 }

@@ -7,6 +7,11 @@
 
 int main(int argc, char** argv)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 scales for the screen's density by itself; Qt 5 only when asked, before the app.
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmerin"));
     std::printf("%s\n", qPrintable(tolmerin::intake_backends()));

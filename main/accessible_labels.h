@@ -1,0 +1,46 @@
+// What screen readers hear for the window's controls: each label's words without its symbol, and
+// one description a control. A control missing from the table has no description.
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+
+namespace tolmerin {
+
+struct ControlDescription
+{
+    const char* object_name;
+    const char* description;
+};
+
+// clang-format off
+inline constexpr ControlDescription CONTROL_DESCRIPTIONS[] = {
+    {"start",   "Listen to the microphone and type each spoken phrase into the source pane"},
+    {"stop",    "Stop listening to the microphone"},
+    {"pause",   "Pause or resume listening"},
+    {"upload",  "Read a Word, PDF or image file into the source pane"},
+    {"convert", "Convert the source pane into the target font now"},
+    {"verify",  "Check that the converted text converts back to the same Gurmukhi letters"},
+    {"diff",    "Check the round trip and report whether the letters differ"},
+    {"copyL",   "Copy the text of the source pane to the clipboard"},
+    {"clear",   "Empty both panes"},
+    {"copyR",   "Copy the converted text to the clipboard together with its font"},
+    {"export",  "Save the converted text as a Word document set in the target font"},
+    {"source",  "Unicode Gurmukhi to convert: typed, dictated or read from a file"},
+    {"target",  "The source text converted into the target font"},
+    {"font",    "The font encoding the source text is converted into"},
+    {"status",  "What the program did last"},
+};
+// clang-format on
+
+// label without a leading symbol and its blank: "🎤 Start" gives "Start", "Ready" stays.
+QString label_words(const QString& label);
+
+// The description of the control named object_name, empty when the table has none.
+QString control_description(const QString& object_name);
+
+// Sets the button's text and names it by the text's words, so the name follows the text.
+void set_button_label(QPushButton* button, const QString& label);
+
+} // namespace tolmerin
