@@ -22,7 +22,7 @@ packages=(
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
     libjpeg-dev libfreetype-dev zlib1g-dev
     # dictation: audio input, recordings, FLAC, the recognition service over HTTPS
-    portaudio19-dev libsndfile1-dev libflac-dev libcurl4-openssl-dev
+    portaudio19-dev libsndfile1-dev libsoxr-dev libflac-dev libcurl4-openssl-dev
     # the service's JSON answers (Qt 5's parser leaks on duplicate keys)
     nlohmann-json3-dev
     # tests: speech to dictate, a second reader of exported documents, and a word processor that opens them

@@ -1,10 +1,10 @@
 #include "recording_source.h"
 
+#include "resampler.h"
 #include "speech_error.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <input_file.h>
 #include <memory>
 #include <sndfile.h>
@@ -50,60 +50,6 @@ void check_length(const std::string& path, sf_count_t frames, int rate)
             path, "it is longer than " + std::to_string(kLongestRecordingMinutes) + " minutes");
 }
 
-// Mixes the file down to mono and resamples it to kSampleRate by linear interpolation, a block at
-// a time, so that only the result is held whole.
-class Resampler
-{
-public:
-    explicit Resampler(int rate)
-        : step_(double(rate) / kSampleRate)
-    { }
-
-    void add(float mono) { window_.push_back(mono); }
-
-    // Emits every sample whose two neighbours have arrived.
-    void drain(std::vector<std::int16_t>& out)
-    {
-        for (;; ++next_) {
-            const double position = double(next_) * step_;
-            const auto left = std::size_t(position);
-            if (left + 1 >= start_ + window_.size())
-                break;
-            out.push_back(sample(position, left, left + 1));
-        }
-        const auto keep_from
-            = std::min(std::size_t(double(next_) * step_), start_ + window_.size());
-        window_.erase(window_.begin(), window_.begin() + long(keep_from - start_));
-        start_ = keep_from;
-    }
-
-    // At the end: the last samples, whose right neighbour is the last frame.
-    void finish(std::vector<std::int16_t>& out)
-    {
-        const std::size_t frames = start_ + window_.size();
-        const auto count = std::size_t(double(frames) / step_);
-        for (; next_ < count; ++next_) {
-            const double position = double(next_) * step_;
-            const auto left = std::size_t(position);
-            out.push_back(sample(position, left, std::min(left + 1, frames - 1)));
-        }
-    }
-
-private:
-    std::int16_t sample(double position, std::size_t left, std::size_t right) const
-    {
-        const double fraction = position - double(left);
-        const double value
-            = window_[left - start_] * (1 - fraction) + window_[right - start_] * fraction;
-        return std::int16_t(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
-    }
-
-    double step_;
-    std::vector<float> window_; // frames from start_ on
-    std::size_t start_ = 0;
-    std::size_t next_ = 0;
-};
-
 std::vector<std::int16_t> decode(const std::string& path)
 {
     const QString name = QString::fromStdString(path);
@@ -119,9 +65,11 @@ std::vector<std::int16_t> decode(const std::string& path)
     check_limits(path, info);
     check_length(path, info.frames, info.samplerate);
 
+    // Mixed down to mono and resampled a block at a time, so that only the result is held whole.
     std::vector<std::int16_t> samples;
     Resampler resampler(info.samplerate);
     std::vector<float> block(std::size_t(kBlockFrames) * std::size_t(info.channels));
+    std::vector<float> mono(static_cast<std::size_t>(kBlockFrames));
     sf_count_t total = 0;
     for (;;) {
         const sf_count_t frames = sf_readf_float(file.get(), block.data(), kBlockFrames);
@@ -133,9 +81,9 @@ std::vector<std::int16_t> decode(const std::string& path)
             float sum = 0;
             for (int c = 0; c < info.channels; ++c)
                 sum += block[i * std::size_t(info.channels) + std::size_t(c)];
-            resampler.add(sum / float(info.channels));
+            mono[i] = sum / float(info.channels);
         }
-        resampler.drain(samples);
+        resampler.add(mono.data(), std::size_t(frames), samples);
     }
     resampler.finish(samples);
     return samples;
