@@ -1,5 +1,5 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan check-qt6 check-long bench format clean
+.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +30,16 @@ check-qt6: deps
 	@cmake --preset qt6 >/dev/null
 	@cmake --build --preset qt6
 	ctest --preset qt6
+
+# The .deb of the release build, its dependencies found by dpkg-shlibdeps.
+package: build
+	cd build/release && cpack -G DEB
+
+# The .deb installed into a fresh Debian 12 root and both programs run there (as root, through
+# sudo otherwise; the network reaches the Debian mirror for the root and the package's
+# dependencies). Minutes and the network, so outside `make check`: the ctest label `package`.
+package-check: build
+	ctest --test-dir build/release -L package --output-on-failure
 
 BENCH_FIXTURES := build/release/bench-fixtures
 

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,12 +18,26 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <resources.h>
 
 namespace tolmerin {
 
 namespace {
 
 constexpr int kThrottleMs = 120;
+
+// icon.png of the working folder, else the installed icon theme's. A missing or unreadable icon
+// leaves the platform's default; nothing to report.
+QIcon window_icon()
+{
+    const QString working_folder_icon = QStringLiteral("icon.png");
+    if (QFileInfo(working_folder_icon).isFile())
+        return QIcon(working_folder_icon);
+    // Without a desktop's theme Qt looks in no theme at all: then the installed file itself.
+    return QIcon::fromTheme(QStringLiteral("tolmerin"),
+        QIcon(
+            resource_directory() + QStringLiteral("/../icons/hicolor/256x256/apps/tolmerin.png")));
+}
 
 // Names the widget for the style sheet and describes it for screen readers.
 void name_control(QWidget* widget, const char* object_name)
@@ -82,8 +97,7 @@ App::App()
 {
     setWindowTitle(QStringLiteral("Tolmerin"));
     resize(1000, 680);
-    // A missing or unreadable icon leaves the platform's default; nothing to report.
-    setWindowIcon(QIcon(QStringLiteral("icon.png")));
+    setWindowIcon(window_icon());
     dialogs = std::make_unique<QtDialogs>();
     replace_worker();
     _throttle = new QTimer(this);

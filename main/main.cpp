@@ -14,6 +14,9 @@ int main(int argc, char** argv)
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmerin"));
+    QApplication::setApplicationVersion(QStringLiteral(TOLMERIN_VERSION));
+    // The desktop entry's name, so that the desktop matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolmerin.Tolmerin"));
     std::printf("%s\n", qPrintable(tolmerin::intake_backends()));
     tolmerin::App window;
     window.show();

@@ -15,6 +15,8 @@ packages=(
     fonts-lohit-guru fonts-noto-color-emoji
     # looking at the window headless
     xvfb xauth
+    # the installation's checks, the .deb and the fresh Debian root it is tried in
+    desktop-file-utils appstream groff-base dpkg-dev debootstrap
     # the Word writer and reader
     libzip-dev
     # document intake: PDF text layers, page rendering and OCR with the Punjabi data

@@ -38,7 +38,8 @@ const char* const kConvertUsage
       "  --output-dir DIR  where converted documents go, under their own names\n"
       "  --font-map FILE  more fonts and their encodings, one \"Family = EncodingName\" a line\n"
       "  --list        print the registered encoding names, one a line\n"
-      "  --help        print this text\n";
+      "  --help        print this text\n"
+      "  --version     print the program's name and version\n";
 
 std::string registered_names(std::string_view separator)
 {
@@ -109,6 +110,9 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
                 || std::stoul(count) == 0)
                 return UsageError {"--jobs needs a number of threads from 1 to 9999"};
             options.jobs = unsigned(std::stoul(count));
+        } else if (arg == "--version") {
+            if (!set_mode(ConvertOptions::Mode::Version))
+                return UsageError {"--version goes alone"};
         } else if (arg == "--sanitize") {
             options.sanitize = true;
         } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"
@@ -180,6 +184,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
         [[fallthrough]];
     case ConvertOptions::Mode::List:
     case ConvertOptions::Mode::Help:
+    case ConvertOptions::Mode::Version:
         if (!options.from.empty() || !options.to.empty() || options.sanitize
             || !options.docx.empty() || !options.face.empty())
             return UsageError {

@@ -20,6 +20,7 @@ struct ConvertOptions
         Document,
         List,
         Help,
+        Version,
     };
     Mode mode = Mode::Convert;
     std::string from;

@@ -247,6 +247,8 @@ int main(int argc, char** argv)
     switch (options.mode) {
     case ConvertOptions::Mode::Help:
         return write_output(kConvertUsage);
+    case ConvertOptions::Mode::Version:
+        return write_output("tolmerin-convert " TOLMERIN_VERSION "\n");
     case ConvertOptions::Mode::List:
         return write_output(registered_names("\n") + "\n");
     case ConvertOptions::Mode::Read:

@@ -74,6 +74,17 @@ private slots:
                            "\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"));
     }
 
+    void version_names_the_program()
+    {
+        const Run run = run_convert({"--version"});
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(QRegularExpression("^tolmerin-convert \\d+\\.\\d+\\.\\d+\n$")
+                     .match(QString::fromUtf8(run.out))
+                     .hasMatch(),
+            run.out.constData());
+        QVERIFY(run.err.isEmpty());
+    }
+
     void lists_the_registered_names()
     {
         const Run run = run_convert({"--list"});
