@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QXmlStreamWriter>
+#include <code_points.h>
 
 namespace tolmerin::docx {
 
@@ -84,7 +85,7 @@ void write_run_text(QXmlStreamWriter& xml, const std::u32string& text)
             return;
         xml.writeStartElement("w:t");
         xml.writeAttribute("xml:space", "preserve");
-        xml.writeCharacters(QString::fromStdU32String(pending));
+        xml.writeCharacters(from_code_points(pending));
         xml.writeEndElement();
         pending.clear();
     };

@@ -6,6 +6,7 @@
 #include "story.h"
 #include "style_sheet.h"
 
+#include <code_points.h>
 #include <registry.h>
 
 namespace tolmerin {
@@ -26,7 +27,7 @@ QString text_of(const StoryParagraph& paragraph, const std::vector<PlannedPiece>
         if (run.deleted)
             continue;
         if (piece.raw_item < 0) {
-            text += QString::fromUcs4(&piece.c, 1);
+            append_code_point(text, piece.c);
             continue;
         }
         const QString& name = run.items[piece.raw_item].raw_name;

@@ -1,5 +1,6 @@
 #include "run_writer.h"
 
+#include <code_points.h>
 #include <optional>
 
 namespace tolmerin {
@@ -43,7 +44,7 @@ QString escaped(const std::u32string& text)
         else if (c == U'>')
             xml += QLatin1String("&gt;");
         else if (xml_can_hold(c))
-            xml += QString::fromUcs4(&c, 1);
+            append_code_point(xml, c);
     }
     return xml;
 }

@@ -9,6 +9,7 @@
 #include "read_error.h"
 
 #include <QFileInfo>
+#include <code_points.h>
 #include <cstdio>
 #include <docx_reader.h>
 #include <font_encodings.h>
@@ -227,7 +228,7 @@ QString to_unicode(const QString& text, const PunjabiFontConverter& converter)
     if (is_gurmukhi_unicode(text))
         return text;
     const std::string_view encoding = detect_legacy_font(text);
-    return QString::fromStdU32String(
+    return from_code_points(
         converter.convert_font(text.toStdU32String(), encoding, kUnicodeEncoding));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <code_points.h>
 #include <font_encodings.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
@@ -92,7 +93,7 @@ QString spans_to_unicode(
         if (stretch_encoding.empty() || is_gurmukhi_unicode(stretch))
             text += stretch;
         else
-            text += QString::fromStdU32String(converter.convert_font(
+            text += from_code_points(converter.convert_font(
                 stretch.toStdU32String(), stretch_encoding, kUnicodeEncoding));
         stretch.clear();
     };

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <code_points.h>
 #include <input_file.h>
 #include <memory>
 #include <mupdf/fitz.h>
@@ -37,8 +38,9 @@ PageSpans block_spans(fz_context* context, const fz_stext_block* block)
                 font = c->font;
                 font_name = font ? QString::fromUtf8(fz_font_name(context, c->font)) : QString();
             }
-            const char32_t rune = char32_t(c->c);
-            add_text(spans, QString::fromUcs4(&rune, 1), font_name);
+            QString rune;
+            append_code_point(rune, char32_t(c->c));
+            add_text(spans, rune, font_name);
         }
     }
     return spans;

@@ -2,6 +2,7 @@
 #include "read_error.h"
 
 #include <QFile>
+#include <code_points.h>
 #include <input_file.h>
 #include <memory>
 #include <poppler-document.h>
@@ -39,7 +40,7 @@ template <typename PageFunction> void for_each_page(const QString& path, PageFun
 
 QString to_qstring(const poppler::ustring& text)
 {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data()), int(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()), int(text.size()));
 }
 
 // The glyphs of box that char_bbox and get_font_name know; a glyph outside a box does not exist.
@@ -69,7 +70,8 @@ void add_box(PageSpans& spans, const poppler::text_box& box)
     for (std::size_t begin = 0, end = 0; begin < glyphs; begin = end) {
         const std::string font = box.get_font_name(int(begin));
         for (end = begin + 1; end < glyphs && box.get_font_name(int(end)) == font; ++end) { }
-        add_text(spans, QString::fromStdU32String(code_points.substr(begin, end - begin)),
+        add_text(spans,
+            from_code_points(std::u32string_view(code_points).substr(begin, end - begin)),
             QString::fromStdString(font));
     }
 }

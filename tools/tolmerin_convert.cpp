@@ -26,6 +26,7 @@
 #define isatty _isatty
 #define fileno _fileno
 #else
+#include <code_points.h>
 #include <unistd.h>
 #endif
 
@@ -83,8 +84,8 @@ int write_document(const ConvertOptions& options, const std::u32string& text)
     const QString face
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
     try {
-        save_docx(QString::fromStdString(options.docx), QString::fromStdU32String(text),
-            RunStyle {face, 26});
+        save_docx(
+            QString::fromStdString(options.docx), from_code_points(text), RunStyle {face, 26});
     } catch (const DocxError& error) {
         std::fprintf(stderr, "tolmerin-convert: cannot write the document: %s\n", error.what());
         return kOutputFailed;
