@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <input_file.h>
 #include <memory>
 #include <utility>
 #include <zip.h>
@@ -42,8 +43,8 @@ struct OwnedZipError
 
 DocxError unsafe(const QString& path, const QString& why)
 {
-    return DocxError(
-        QStringLiteral("not a Word document we can read safely: %1 (%2)").arg(path, why));
+    return DocxError(QStringLiteral("not a Word document we can read safely: %1 (%2)")
+                         .arg(quoted_file_name(path), why));
 }
 
 std::unique_ptr<zip_t, ZipCloser> open_zip(const QString& path)
@@ -54,8 +55,9 @@ std::unique_ptr<zip_t, ZipCloser> open_zip(const QString& path)
         OwnedZipError owned;
         zip_error_set(&owned.error, error_code, 0);
         if (error_code == ZIP_ER_NOZIP || error_code == ZIP_ER_INCONS)
-            throw DocxError("not a Word document (the file is no zip archive): " + path);
-        fail("cannot open " + path, &owned.error);
+            throw DocxError(
+                "not a Word document (the file is no zip archive): " + quoted_file_name(path));
+        fail("cannot open " + quoted_file_name(path), &owned.error);
     }
     return std::unique_ptr<zip_t, ZipCloser>(archive);
 }
@@ -75,10 +77,10 @@ DocxError too_large(const QString& path, const QString& name, qint64 budget)
 {
     if (budget >= kMaxPartBytes)
         return DocxError(QStringLiteral("refusing %1: %2 unpacks to more than %3 MiB")
-                             .arg(path, name)
+                             .arg(quoted_file_name(path), quoted(name))
                              .arg(kMaxPartBytes >> 20));
     return DocxError(QStringLiteral("refusing %1: its parts unpack to more than %2 MiB")
-                         .arg(path)
+                         .arg(quoted_file_name(path))
                          .arg(kMaxPackageBytes >> 20));
 }
 
@@ -89,7 +91,8 @@ QByteArray read_entry(
     const std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file)
         throw DocxError(QStringLiteral("cannot unpack %1 of %2: %3")
-                            .arg(name, path, QString::fromUtf8(zip_strerror(archive))));
+                            .arg(quoted(name), quoted_file_name(path),
+                                QString::fromUtf8(zip_strerror(archive))));
     QByteArray data;
     char buffer[1 << 16];
     zip_int64_t count = 0;
@@ -100,7 +103,8 @@ QByteArray read_entry(
     }
     if (count < 0)
         throw DocxError(QStringLiteral("cannot unpack %1 of %2: %3")
-                            .arg(name, path, QString::fromUtf8(zip_file_strerror(file.get()))));
+                            .arg(quoted(name), quoted_file_name(path),
+                                QString::fromUtf8(zip_file_strerror(file.get()))));
     return data;
 }
 
@@ -119,16 +123,17 @@ DocxPackage DocxPackage::read(const QString& path, Contents contents)
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0)
-            throw DocxError(QStringLiteral("cannot read the entries of %1: %2")
-                                .arg(path, QString::fromUtf8(zip_strerror(archive.get()))));
+            throw DocxError(
+                QStringLiteral("cannot read the entries of %1: %2")
+                    .arg(quoted_file_name(path), QString::fromUtf8(zip_strerror(archive.get()))));
         const QString name = QString::fromUtf8(stat.name);
         if (is_escaping_name(name))
-            throw unsafe(path, QStringLiteral("a part named \"%1\"").arg(name));
+            throw unsafe(path, "a part named " + quoted(name));
         if (names.contains(name.toLower()))
-            throw unsafe(path, QStringLiteral("two parts named \"%1\"").arg(name));
+            throw unsafe(path, "two parts named " + quoted(name));
         names.insert(name.toLower());
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
-            throw unsafe(path, QStringLiteral("\"%1\" is encrypted").arg(name));
+            throw unsafe(path, quoted(name) + " is encrypted");
         if (name.endsWith(QLatin1Char('/')))
             continue; // a folder entry holds nothing
         if (contents == Contents::XmlParts && !name.endsWith(QLatin1String(".xml"))

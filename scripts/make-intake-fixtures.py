@@ -10,6 +10,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import warnings
 import zipfile
 from xml.sax.saxutils import escape
 
@@ -187,6 +188,24 @@ def claimed_png(path, width, height):
                 + png_chunk(b"IEND", b""))
 
 
+def word_document(text):
+    """The main part of a Word document of one paragraph."""
+    return ('<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+            f"<w:body><w:p><w:r><w:t>{escape(text)}</w:t></w:r></w:p></w:body></w:document>")
+
+
+def encrypted_zip(path, name, data):
+    """A zip of one stored entry whose flags say it is encrypted, as a password-protected one."""
+    with zipfile.ZipFile(path, "w") as z:
+        z.writestr(name, data)
+    with open(path, "r+b") as f:
+        archive = bytearray(f.read())
+        for signature, flags_at in [(b"PK\x03\x04", 6), (b"PK\x01\x02", 8)]:
+            archive[archive.index(signature) + flags_at] |= 1
+        f.seek(0)
+        f.write(archive)
+
+
 def convert_with_libreoffice(sources, target_format, env=None):
     profile = os.path.join(OUT, "lo-profile")
     run("soffice", "--headless", f"-env:UserInstallation=file://{profile}", "--convert-to",
@@ -276,6 +295,16 @@ with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) 
             part.write(block)
 with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
     z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
+# Archives that one reader could read one way and another another, or that hide their parts.
+with zipfile.ZipFile(os.path.join(OUT, "duplicate-document.docx"), "w") as z:
+    z.writestr("word/document.xml", word_document("one text"))
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")  # zipfile warns of the duplicate this is about
+        z.writestr("word/document.xml", word_document("another text"))
+with zipfile.ZipFile(os.path.join(OUT, "escaping-name.docx"), "w") as z:
+    z.writestr("word/document.xml", word_document("text"))
+    z.writestr("../word/document.xml", word_document("text outside"))
+encrypted_zip(os.path.join(OUT, "encrypted.docx"), "word/document.xml", word_document("text"))
 # Files that claim more than a reader takes.
 claimed_png(os.path.join(OUT, "huge.png"), 100000, 100000)
 claimed_png(os.path.join(OUT, "many-pixels.png"), 15000, 15000)

@@ -314,7 +314,7 @@ private slots:
         QTest::newRow("no-document-part") << "no-document.docx"
                                           << "not a Word document (no word/document.xml inside)";
         QTest::newRow("zip-bomb") << "bomb.docx"
-                                  << "word/document.xml unpacks to more than 256 MiB";
+                                  << "\"word/document.xml\" unpacks to more than 256 MiB";
         QTest::newRow("bad-xml") << "bad-xml.docx"
                                  << "cannot parse word/document.xml";
     }

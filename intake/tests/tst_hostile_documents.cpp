@@ -1,6 +1,6 @@
 // Files made to hurt a reader: headers that claim more pixels or pages than it takes, special
-// files, damaged PDFs and names with line breaks. Each fails at once with one line that says what
-// failed, names the file and gives the reason.
+// files, damaged PDFs, Word archives that are ambiguous or bombs, and names with line breaks.
+// Each fails at once with one line that says what failed, names the file and gives the reason.
 #include "document_reader.h"
 #include "read_error.h"
 
@@ -24,10 +24,10 @@ enum class Making
     Pipe, // a named pipe nobody writes
     Directory,
     DevZero, // a link to /dev/zero
-    DamagedCopy, // damaged.pdf copied under the row's name
+    Copy, // a fixture copied under the row's name
 };
 
-QString make(Making making, const QString& name, const QTemporaryDir& folder)
+QString make(Making making, const QString& name, const QString& source, const QTemporaryDir& folder)
 {
     const QString path = folder.filePath(name);
     switch (making) {
@@ -43,8 +43,8 @@ QString make(Making making, const QString& name, const QTemporaryDir& folder)
     case Making::DevZero:
         QFile::link(QStringLiteral("/dev/zero"), path);
         break;
-    case Making::DamagedCopy:
-        QFile::copy(fixture("damaged.pdf"), path);
+    case Making::Copy:
+        QFile::copy(fixture(source), path);
         break;
     }
     return path;
@@ -63,6 +63,7 @@ private slots:
     {
         QTest::addColumn<Making>("making");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("message");
         struct Row
         {
@@ -70,6 +71,7 @@ private slots:
             Making making;
             const char* name;
             const char* message;
+            const char* source = ""; // of a copy
         };
         // clang-format off
         static const Row rows[] = {
@@ -79,8 +81,13 @@ private slots:
             {"pdf-1001-pages",     Making::Fixture,     "empty-1001-pages.pdf", "cannot recognize \"empty-1001-pages.pdf\": it has 1001 pages, more than the 1000 read by OCR at once"},
             {"pdf-200-inch-page",  Making::Fixture,     "huge-page.pdf",        "Poppler cannot render \"huge-page.pdf\": page 1 is too large: one side has 70000 pixels, more than 20000"},
             {"pdf-damaged",        Making::Fixture,     "damaged.pdf",          "Poppler cannot render \"damaged.pdf\": the file cannot be opened as a PDF"},
-            {"pdf-line-feed-name", Making::DamagedCopy, "two\nlines.pdf",       "Poppler cannot render \"two\\nlines.pdf\": the file cannot be opened as a PDF"},
-            {"pdf-escape-name",    Making::DamagedCopy, "a\x1b[2Jb\"c\\.pdf",   "Poppler cannot render \"a\\x1b[2Jb\\\"c\\\\.pdf\": the file cannot be opened as a PDF"},
+            {"pdf-line-feed-name", Making::Copy,        "two\nlines.pdf",       "Poppler cannot render \"two\\nlines.pdf\": the file cannot be opened as a PDF", "damaged.pdf"},
+            {"pdf-escape-name",    Making::Copy,        "a\x1b[2Jb\"c\\.pdf",   "Poppler cannot render \"a\\x1b[2Jb\\\"c\\\\.pdf\": the file cannot be opened as a PDF", "damaged.pdf"},
+            {"docx-line-feed-name", Making::Copy,       "two\nlines.docx",      "not a Word document (the file is no zip archive): \"two\\nlines.docx\"", "not-a-zip.docx"},
+            {"docx-duplicate-part", Making::Fixture,    "duplicate-document.docx", "not a Word document we can read safely: \"duplicate-document.docx\" (two parts named \"word/document.xml\")"},
+            {"docx-escaping-name", Making::Fixture,     "escaping-name.docx",   "not a Word document we can read safely: \"escaping-name.docx\" (a part named \"../word/document.xml\")"},
+            {"docx-encrypted",     Making::Fixture,     "encrypted.docx",       "not a Word document we can read safely: \"encrypted.docx\" (\"word/document.xml\" is encrypted)"},
+            {"docx-zip-bomb",      Making::Fixture,     "bomb.docx",            "refusing \"bomb.docx\": \"word/document.xml\" unpacks to more than 256 MiB"},
             {"pipe-named-pdf",     Making::Pipe,        "pipe.pdf",             "cannot read \"pipe.pdf\": not a regular file"},
             {"pipe-named-png",     Making::Pipe,        "pipe.png",             "cannot read \"pipe.png\": not a regular file"},
             {"pipe-named-docx",    Making::Pipe,        "pipe.docx",            "cannot read \"pipe.docx\": not a regular file"},
@@ -90,15 +97,17 @@ private slots:
         // clang-format on
         for (const Row& row : rows)
             QTest::addRow("%s", row.row)
-                << row.making << QString::fromUtf8(row.name) << QString::fromUtf8(row.message);
+                << row.making << QString::fromUtf8(row.name) << QString::fromUtf8(row.source)
+                << QString::fromUtf8(row.message);
     }
     void each_fails_at_once_with_one_line()
     {
         QFETCH(Making, making);
         QFETCH(QString, name);
+        QFETCH(QString, source);
         QFETCH(QString, message);
         const QTemporaryDir folder;
-        const QString path = make(making, name, folder);
+        const QString path = make(making, name, source, folder);
         QElapsedTimer clock;
         clock.start();
         try {

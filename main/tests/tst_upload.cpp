@@ -62,7 +62,7 @@ private slots:
                                      << "Unsupported file type";
         QTest::newRow("no-zip") << "not-a-zip.docx"
                                 << "not a Word document (the file is no zip archive): "
-                + fixture("not-a-zip.docx");
+                                   "\"not-a-zip.docx\"";
     }
     void a_failed_read_shows_the_box_and_changes_nothing()
     {
