@@ -12,6 +12,8 @@ import warnings
 import zipfile
 from xml.sax.saxutils import escape, quoteattr
 
+from bad_word_files import write_bad_word_files
+
 CONVERT, OUT = sys.argv[1], os.path.abspath(sys.argv[2])
 BENCH = "--bench" in sys.argv[3:]
 
@@ -203,8 +205,7 @@ def mapped_document():
 
 
 def bad_documents():
-    with open(os.path.join(OUT, "not-a-zip.docx"), "w") as f:
-        f.write("this is no zip archive\n")
+    write_bad_word_files(OUT)
     with zipfile.ZipFile(os.path.join(OUT, "duplicate-part.docx"), "w") as z:
         z.writestr("word/document.xml", part("document", "<w:body/>"))
         with warnings.catch_warnings():
@@ -213,13 +214,6 @@ def bad_documents():
     with zipfile.ZipFile(os.path.join(OUT, "escaping-name.docx"), "w") as z:
         z.writestr("word/document.xml", part("document", "<w:body/>"))
         z.writestr("../evil.xml", "<x/>")
-    with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
-        z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
-    with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) as z:
-        with z.open("word/document.xml", "w", force_zip64=True) as stream:
-            block = b"\0" * (1 << 20)
-            for _ in range(300):
-                stream.write(block)
 
 
 os.makedirs(OUT, exist_ok=True)

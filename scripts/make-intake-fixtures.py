@@ -14,6 +14,8 @@ import warnings
 import zipfile
 from xml.sax.saxutils import escape
 
+from bad_word_files import write_bad_word_files
+
 CONVERT, OUT = sys.argv[1], os.path.abspath(sys.argv[2])
 BENCH = "--bench" in sys.argv[3:]
 
@@ -285,16 +287,9 @@ with open(os.path.join(OUT, "damaged.pdf"), "wb") as f:
     f.write(b"%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 9 0 R >>\ngarbage without an end\n")
 shutil.copy(os.path.join(OUT, "page.png"), os.path.join(OUT, "image-named.pdf"))
 write("text-named.png", "this is no image\n")
-write("not-a-zip.docx", "this is no zip archive\n")
+write_bad_word_files(OUT)
 with zipfile.ZipFile(os.path.join(OUT, "no-document.docx"), "w") as z:
     z.writestr("word/styles.xml", "<styles/>")
-with zipfile.ZipFile(os.path.join(OUT, "bomb.docx"), "w", zipfile.ZIP_DEFLATED) as z:
-    with z.open("word/document.xml", "w", force_zip64=True) as part:
-        block = b"\0" * (1 << 20)
-        for _ in range(300):
-            part.write(block)
-with zipfile.ZipFile(os.path.join(OUT, "bad-xml.docx"), "w") as z:
-    z.writestr("word/document.xml", "<w:document><w:body><w:p>unclosed")
 # Archives that one reader could read one way and another another, or that hide their parts.
 with zipfile.ZipFile(os.path.join(OUT, "duplicate-document.docx"), "w") as z:
     z.writestr("word/document.xml", word_document("one text"))
