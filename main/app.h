@@ -3,9 +3,11 @@
 #pragma once
 
 #include "dialogs.h"
+#include "read_task.h"
 #include "target_fonts.h"
 
 #include <QString>
+#include <QTextCursor>
 #include <QWidget>
 #include <memory>
 #include <punjabi_font_converter.h>
@@ -13,6 +15,7 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class QTimer;
@@ -51,7 +54,13 @@ public:
     void upload_file();
     // Converts a Word document the user chooses into the dropdown's encoding, by its fonts.
     void convert_word_document();
-    // The text of a document, in Unicode; throws ReadError.
+    // Reads the file on a worker into the source pane, at the cursor of this moment; refused
+    // with a message while another file is being read. Upload and dropped files come here.
+    void read_file(const QString& path);
+    bool is_reading() const;
+    // Ends the current read within a page; the source pane stays as it is.
+    void cancel_read();
+    // The text of a document, in Unicode, read on the calling thread; throws ReadError.
     QString read_text(const QString& path) const;
 
     // Tests answer the dialogs through their own Dialogs.
@@ -81,6 +90,17 @@ private:
     // Makes worker a fresh, idle VoiceWorker wired to this window.
     void replace_worker();
 
+    // Readies the progress bar and Cancel beside the status line, and the file drops of the
+    // window.
+    void set_up_reading();
+    bool refuse_second_read();
+    void show_reading(bool reading);
+    void show_read_progress(int done, int pages);
+    void insert_read_text(const QString& text);
+    void show_read_failure(const QString& message);
+    void show_read_cancelled();
+    void end_read();
+
     PunjabiFontConverter conv;
     std::unique_ptr<VoiceWorker> worker;
     QTimer* _throttle = nullptr;
@@ -88,6 +108,8 @@ private:
     AudioSourceFactory audio_source_factory; // empty: the default microphone
     QString _reported_font; // the label and font status last shown
     QString last_folder; // where the last dialog's file was, for the next dialog to start in
+    std::unique_ptr<ReadTask> reader; // while a file is being read
+    QTextCursor read_insertion; // where its text goes; moves with the edits made meanwhile
 
     QTextEdit* txtL = nullptr;
     ConvertedPane* txtR = nullptr;
@@ -100,6 +122,8 @@ private:
     QPushButton* btnVerify = nullptr;
     QPushButton* btnDiff = nullptr;
     QLabel* status = nullptr;
+    QProgressBar* barRead = nullptr;
+    QPushButton* btnCancelRead = nullptr;
 };
 
 } // namespace tolmerin

@@ -10,7 +10,7 @@ inline constexpr char APP_STYLE_SHEET[] =
     "QPushButton { border:none; padding:7px 12px; border-radius:6px; font-weight:600; }\n"
     "#start { background:#28a745; color:#fff; } #start:disabled { background:#98c89e; }\n"
     "#stop { background:#dc3545; color:#fff; } #pause { background:#17a2b8; color:#fff; }\n"
-    "#upload { background:#0d6efd; color:#fff; }\n"
+    "#upload { background:#0d6efd; color:#fff; } #cancelRead { background:#dc3545; color:#fff; }\n"
     "#convert, #verify, #diff { background:#2E5984; color:#fff; }\n"
     "#copyL, #copyR, #clear { background:#6f42c1; color:#fff; }\n"
     "#export { background:#fd7e14; color:#fff; }\n"

@@ -19,7 +19,12 @@ QString fixture(const QString& name)
 struct Window : WindowProbe
 {
     explicit Window(const QString& answer) { dialogs->open_answer = answer; }
-    void upload() { click("upload"); }
+    // Clicks Upload and waits for the read, which runs on a worker, to end.
+    void upload()
+    {
+        click("upload");
+        QVERIFY(QTest::qWaitFor([this] { return !app.is_reading(); }, 60000));
+    }
 };
 
 const QString kTail = QStringLiteral("\u0A05\u0A70\u0A24\u0964");
