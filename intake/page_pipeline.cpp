@@ -91,34 +91,46 @@ public:
     QString recognize_page(const PageRenderer& renderer, int page, OcrEngine& engine)
     {
         const QImage bilevel = render_bilevel(renderer, page);
+        if (progress_.cancelled())
+            return QString(); // the read is over: no need to recognize the page
         return engine.recognize(bilevel, kRenderDpi, progress_.cancel);
     }
 
-    // Rendering takes several times the memory of recognition, so fewer pages are rendered at
-    // once than recognized: a thread waits here for one of render_slots_.
+    // Rendering takes more memory than recognition, so fewer pages are rendered at once than
+    // recognized: a thread waits here for one of render_slots_. A cancelled read renders nothing.
     QImage render_bilevel(const PageRenderer& renderer, int page)
     {
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            slot_freed_.wait(lock, [this] { return render_slots_ > 0; });
-            --render_slots_;
-        }
-        const auto release = [this] {
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                ++render_slots_;
-            }
-            slot_freed_.notify_one();
-        };
-        try {
-            QImage bilevel = to_bilevel(renderer.render(page));
-            release();
-            return bilevel;
-        } catch (...) {
-            release();
-            throw;
-        }
+        const RenderSlot slot(*this);
+        if (progress_.cancelled())
+            return QImage();
+        return to_bilevel(renderer.render(page));
     }
+
+    // One of the render slots, held for as long as it lives.
+    class RenderSlot
+    {
+    public:
+        explicit RenderSlot(PageQueue& queue)
+            : queue_(queue)
+        {
+            std::unique_lock<std::mutex> lock(queue_.mutex_);
+            queue_.slot_freed_.wait(lock, [this] { return queue_.render_slots_ > 0; });
+            --queue_.render_slots_;
+        }
+        ~RenderSlot()
+        {
+            {
+                const std::lock_guard<std::mutex> lock(queue_.mutex_);
+                ++queue_.render_slots_;
+            }
+            queue_.slot_freed_.notify_one();
+        }
+        RenderSlot(const RenderSlot&) = delete;
+        RenderSlot& operator=(const RenderSlot&) = delete;
+
+    private:
+        PageQueue& queue_;
+    };
 
     QStringList result()
     {
