@@ -1,53 +1,123 @@
-// update_conversion on a source pane of 10,000 and 100,000 code points, target "Anmol Lipi",
-// beside the share of the clean-up and the engine alone. Runs the window offscreen.
+// The window's live conversion on a source pane of 10,000, 100,000 and 400,000 code points,
+// target "Anmol Lipi": the whole time a pause in typing holds the GUI thread (the conversion, the
+// target font, the layout and the paint that follows), beside its parts: the clean-up and the
+// engine alone, and what setting the target pane's text and font whole used to cost. Runs the
+// window offscreen.
 #include "sample_text.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextEdit>
 #include <app.h>
 #include <benchmark/benchmark.h>
+#include <converted_text.h>
 #include <punjabi_font_converter.h>
 #include <sanitize.h>
+#include <target_fonts.h>
 
 namespace {
 
-void BM_update_conversion(benchmark::State& state)
+struct Window
 {
     tolmerin::App app;
-    app.show();
-    auto* source = app.findChild<QSplitter*>()->widget(0)->findChild<QTextEdit*>();
-    app.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Anmol Lipi"));
-    source->setPlainText(
-        QString::fromStdU32String(sample_punjabi_text(std::size_t(state.range(0)))));
-    for (auto _ : state) {
+    QTextEdit* source = pane(0);
+    QTextEdit* target = pane(1);
+
+    explicit Window(std::size_t code_points)
+    {
+        app.resize(1000, 680);
+        app.show();
+        app.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Anmol Lipi"));
+        source->setPlainText(QString::fromStdU32String(sample_punjabi_text(code_points)));
         app.update_conversion();
+        QCoreApplication::processEvents();
+    }
+    QTextEdit* pane(int side)
+    {
+        return app.findChild<QSplitter*>()->widget(side)->findChild<QTextEdit*>();
+    }
+    // A letter typed in the middle of the source pane, the user's last before the pause; the
+    // next run takes it out again.
+    void type_a_letter()
+    {
+        // The benchmark runs the conversion itself; the throttle would run it a second time.
+        const QSignalBlocker unthrottled(source);
+        QTextCursor middle(source->document());
+        middle.setPosition(source->document()->characterCount() / 2);
+        if (typed)
+            middle.deletePreviousChar();
+        else
+            middle.insertText(QStringLiteral("\u0A15"));
+        typed = !typed;
+    }
+    bool typed = false;
+};
+
+// What the throttle's run costs the GUI thread, the events it leaves behind (layout, paint)
+// included.
+void BM_pause_in_typing(benchmark::State& state)
+{
+    Window window(std::size_t(state.range(0)));
+    for (auto _ : state) {
         state.PauseTiming();
-        QCoreApplication::processEvents(); // paint outside the measured span
+        window.type_a_letter();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
+        window.app.update_conversion();
+        QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The target pane's text set whole with setPlainText and shown, as every run did before.
+void BM_target_set_plain_text(benchmark::State& state)
+{
+    Window window(std::size_t(state.range(0)));
+    const QString text = window.target->toPlainText();
+    for (auto _ : state) {
+        window.target->setPlainText(text);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The target font applied again to a full pane, as every run did before it was remembered.
+void BM_target_font_only(benchmark::State& state)
+{
+    Window window(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        tolmerin::apply_target_font(window.target, QStringLiteral("Anmol Lipi"));
+        QCoreApplication::processEvents();
+    }
 }
 
 void BM_clean_and_convert_only(benchmark::State& state)
 {
     const QString source
         = QString::fromStdU32String(sample_punjabi_text(std::size_t(state.range(0))));
+    const QString encoding = tolmerin::encoding_for_label(QStringLiteral("Anmol Lipi"));
     const tolmerin::PunjabiFontConverter converter;
     for (auto _ : state) {
-        const QString cleaned = tolmerin::sanitize_unicode(source);
-        QString output = QString::fromStdU32String(
-            converter.convert_font(cleaned.toStdU32String(), "AnmolUni", "AnmolLipi"));
-        benchmark::DoNotOptimize(output.data_ptr());
+        const tolmerin::ConvertedText output
+            = tolmerin::convert_for_target(converter, tolmerin::sanitize_unicode(source), encoding);
+        benchmark::DoNotOptimize(output.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_update_conversion)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_clean_and_convert_only)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pause_in_typing)->Apply(sizes);
+BENCHMARK(BM_target_set_plain_text)->Apply(sizes);
+BENCHMARK(BM_target_font_only)->Apply(sizes);
+BENCHMARK(BM_clean_and_convert_only)->Apply(sizes);
 
 int main(int argc, char** argv)
 {

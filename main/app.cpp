@@ -114,7 +114,7 @@ void App::show_start_font()
 {
     // Resolved at once, so that the first conversion has no font news to hide a status with.
     const QString label = ddFont->currentText();
-    const FontResolution font = apply_target_font(txtR, label);
+    const FontResolution font = show_target_font(label);
     apply_target_font(txtL, label);
     if (font.found)
         report_font(label, font, false);

@@ -84,6 +84,8 @@ private:
 
     // The family that names the target font in the clipboard and in Word: the dropdown's.
     QString face() const;
+    // Sets the label's font on the target pane unless it is set already; returns it.
+    FontResolution show_target_font(const QString& label);
     // Shows the font status of label when it differs from the last one reported; with show
     // false it is only taken as reported.
     void report_font(const QString& label, const FontResolution& font, bool show = true);
@@ -122,6 +124,9 @@ private:
     QPushButton* btnVerify = nullptr;
     QPushButton* btnDiff = nullptr;
     QLabel* status = nullptr;
+    // The label and font last set on the target pane; empty until the first conversion.
+    QString applied_label;
+    FontResolution applied_font;
     QProgressBar* barRead = nullptr;
     QPushButton* btnCancelRead = nullptr;
 };

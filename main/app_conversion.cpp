@@ -15,10 +15,22 @@ void App::update_conversion()
     const QString text = sanitize_unicode(txtL->toPlainText());
     const QString label = ddFont->currentText();
     const ConvertedText output = convert_for_target(conv, text, encoding_for_label(label));
-    const FontResolution font = apply_target_font(txtR, label);
+    const FontResolution font = show_target_font(label);
     txtR->show_converted(output, face());
     report_font(label, font);
     emit conversion_updated();
+}
+
+FontResolution App::show_target_font(const QString& label)
+{
+    const FontResolution font = resolve_target_font(label);
+    // The same font and style sheet set again would make Qt lay the whole pane out once more.
+    if (label != applied_label || font != applied_font) {
+        set_target_font(txtR, font.family);
+        applied_label = label;
+        applied_font = font;
+    }
+    return font;
 }
 
 void App::report_font(const QString& label, const FontResolution& font, bool show)

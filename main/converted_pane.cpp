@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tolmerin {
 
@@ -21,6 +22,111 @@ void append_stretch(ConvertedText& converted, const QString& text, bool in_face)
         converted.append({text, in_face});
 }
 
+// The format of text kept as typed: the Latin face, and the mark that says so.
+QTextCharFormat kept_format()
+{
+    QTextCharFormat kept;
+    kept.setFontFamilies({QString::fromLatin1(LATIN_FACE)});
+    kept.setProperty(kKeptAsTyped, true);
+    return kept;
+}
+
+// How a character is set: in the face, kept as typed, or in a format of the user's (pasted),
+// which no new text has.
+enum Setting : char
+{
+    kInFace,
+    kKept,
+    kForeign
+};
+
+// Text and the setting of each of its characters.
+struct SetText
+{
+    QString text;
+    QByteArray settings;
+};
+
+SetText set_text(const ConvertedText& converted)
+{
+    SetText result;
+    for (const ConvertedStretch& stretch : converted) {
+        result.text += stretch.text;
+        result.settings.append(int(stretch.text.size()), stretch.in_face ? kInFace : kKept);
+    }
+    return result;
+}
+
+Setting setting_of(const QTextCharFormat& format, const QTextCharFormat& kept)
+{
+    if (format == kept)
+        return kKept;
+    return format == QTextCharFormat() ? kInFace : kForeign;
+}
+
+// The document's raw text, each line break a paragraph separator that is set as the block it
+// opens.
+SetText set_text(const QTextDocument& document, const QTextCharFormat& kept)
+{
+    SetText result {document.toRawText(), QByteArray()};
+    result.settings.fill(kInFace, int(result.text.size()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.position() > 0)
+            result.settings[block.position() - 1] = setting_of(block.charFormat(), kept);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            std::fill_n(result.settings.begin() + fragment.position(), fragment.length(),
+                setting_of(fragment.charFormat(), kept));
+        }
+    }
+    return result;
+}
+
+// Whether the document's character at has stands for new text's character at needs, as an
+// insertion of that text would leave it.
+bool same(const SetText& shown, int has, const SetText& wanted, int needs)
+{
+    if (shown.settings[has] != wanted.settings[needs])
+        return false;
+    return shown.text[has] == wanted.text[needs]
+        || (shown.text[has] == QChar::ParagraphSeparator && wanted.text[needs] == '\n');
+}
+
+// The stretch where shown and wanted differ: from begin to shown_end in the one, to wanted_end in
+// the other.
+struct Difference
+{
+    int begin = 0;
+    int shown_end = 0;
+    int wanted_end = 0;
+};
+
+Difference difference(const SetText& shown, const SetText& wanted)
+{
+    const int shown_size = int(shown.text.size());
+    const int wanted_size = int(wanted.text.size());
+    const int shortest = std::min(shown_size, wanted_size);
+    int prefix = 0;
+    while (prefix < shortest && same(shown, prefix, wanted, prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < shortest - prefix
+        && same(shown, shown_size - 1 - suffix, wanted, wanted_size - 1 - suffix))
+        ++suffix;
+    if (prefix == shown_size && prefix == wanted_size)
+        return {prefix, prefix, prefix};
+    // The stretch starts and ends between whole code points, and never between a carriage
+    // return and its line feed, which an insertion takes as one line break.
+    if (prefix > 0 && wanted.text[prefix - 1].isHighSurrogate())
+        --prefix;
+    const int after = wanted_size - suffix;
+    if (suffix > 0
+        && (wanted.text[after].isLowSurrogate()
+            || (after > 0 && wanted.text[after - 1] == QLatin1Char('\r'))))
+        --suffix;
+    return {prefix, shown_size - suffix, wanted_size - suffix};
+}
+
 } // namespace
 
 ConvertedPane::ConvertedPane(QWidget* parent)
@@ -35,15 +141,28 @@ void ConvertedPane::set_face(const QString& face)
 void ConvertedPane::show_converted(const ConvertedText& converted, const QString& face)
 {
     _face = face;
+    // Only the stretch that differs is edited: Qt lays out just the paragraphs it touches, once,
+    // and the pane keeps its scroll position.
+    const QTextCharFormat kept = kept_format();
+    const SetText shown = set_text(*document(), kept);
+    const SetText wanted = set_text(converted);
+    const Difference differs = difference(shown, wanted);
+    if (differs.shown_end == differs.begin && differs.wanted_end == differs.begin)
+        return;
     // Like setPlainText: the new content is no step of the pane's undo history.
     document()->setUndoRedoEnabled(false);
-    clear();
-    QTextCursor cursor(document());
-    QTextCharFormat kept;
-    kept.setFontFamilies({QString::fromLatin1(LATIN_FACE)});
-    kept.setProperty(kKeptAsTyped, true);
-    for (const ConvertedStretch& stretch : converted)
-        cursor.insertText(stretch.text, stretch.in_face ? QTextCharFormat() : kept);
+    QTextCursor edit(document());
+    edit.setPosition(differs.begin);
+    edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    for (int begin = differs.begin; begin < differs.wanted_end;) {
+        int stop = begin + 1;
+        while (stop < differs.wanted_end && wanted.settings[stop] == wanted.settings[begin])
+            ++stop;
+        edit.insertText(wanted.text.mid(begin, stop - begin),
+            wanted.settings[begin] == kKept ? kept : QTextCharFormat());
+        begin = stop;
+    }
     document()->setUndoRedoEnabled(true);
 }
 

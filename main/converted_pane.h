@@ -15,7 +15,8 @@ class ConvertedPane : public QTextEdit
 public:
     explicit ConvertedPane(QWidget* parent = nullptr);
 
-    // Replaces the whole content; face names the target font on the clipboard.
+    // Makes the content converted, as a whole insertion into an empty pane would, by editing only
+    // the stretch that differs; face names the target font on the clipboard.
     void show_converted(const ConvertedText& converted, const QString& face);
     void set_face(const QString& face);
     const QString& face() const { return _face; }

@@ -141,7 +141,7 @@ FontResolution load_or_find_family(const QString& desired, const QString& fonts_
     return {desired, false};
 }
 
-FontResolution apply_target_font(QTextEdit* widget, const QString& label)
+FontResolution resolve_target_font(const QString& label)
 {
     FontResolution resolution = load_or_find_family(family_for_label(label));
     if (!resolution.found && encoding_for_label(label) == QLatin1String(NO_CONVERSION)) {
@@ -149,10 +149,20 @@ FontResolution apply_target_font(QTextEdit* widget, const QString& label)
         if (const std::optional<QString> gurmukhi = installed_gurmukhi_family())
             resolution = {*gurmukhi, true};
     }
-    const QString family = _first_family(resolution.family);
+    return {_first_family(resolution.family), resolution.found};
+}
+
+void set_target_font(QTextEdit* widget, const QString& family)
+{
     widget->setFont(QFont(family, 12));
     widget->setStyleSheet("QTextEdit { font-family: '" + family + "'; font-size: 12pt; }");
-    return {family, resolution.found};
+}
+
+FontResolution apply_target_font(QTextEdit* widget, const QString& label)
+{
+    const FontResolution resolution = resolve_target_font(label);
+    set_target_font(widget, resolution.family);
+    return resolution;
 }
 
 } // namespace tolmerin

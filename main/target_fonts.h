@@ -23,6 +23,12 @@ struct FontResolution
 {
     QString family;
     bool found = false;
+
+    bool operator==(const FontResolution& other) const
+    {
+        return family == other.family && found == other.found;
+    }
+    bool operator!=(const FontResolution& other) const { return !(*this == other); }
 };
 
 QString _first_family(const QStringList& fam);
@@ -40,5 +46,9 @@ std::optional<QString> installed_gurmukhi_family();
 // Resolves the label's family and sets it on widget, at 12 points. A Unicode label whose family
 // is found nowhere takes the installed Gurmukhi family instead, found.
 FontResolution apply_target_font(QTextEdit* widget, const QString& label);
+// The two halves of apply_target_font: the label's family resolved (never empty), and the family
+// set on widget as its font and its own style sheet.
+FontResolution resolve_target_font(const QString& label);
+void set_target_font(QTextEdit* widget, const QString& family);
 
 } // namespace tolmerin

@@ -1,0 +1,204 @@
+// The target pane's content replaced by editing what differs: the document is always the one that
+// a whole insertion of the new text makes, whatever the two texts share, in characters and in
+// stretches kept as typed. And the target font set only when it changes.
+#include "converted_pane.h"
+#include "window_probe.h"
+
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+// A stretch a piece; a piece in brackets is kept as typed.
+ConvertedText stretches(const QString& pieces)
+{
+    ConvertedText converted;
+    for (const QString& piece : pieces.split('|', Qt::SkipEmptyParts)) {
+        const bool kept = piece.startsWith('[') && piece.endsWith(']');
+        converted.append({kept ? piece.mid(1, piece.size() - 2) : piece, !kept});
+    }
+    return converted;
+}
+
+QString described(const ConvertedText& converted)
+{
+    QString text;
+    for (const ConvertedStretch& stretch : converted)
+        text += (stretch.in_face ? "" : "[") + stretch.text + (stretch.in_face ? "" : "]") + '|';
+    return text;
+}
+
+// What the document holds: its stretches, its raw text and the face of each line break.
+QString content(const ConvertedPane& pane)
+{
+    QString held = described(pane.converted()) + " raw " + pane.document()->toRawText() + " breaks";
+    for (QTextBlock block = pane.document()->begin().next(); block.isValid(); block = block.next())
+        held += ' ' + block.charFormat().fontFamilies().toStringList().join(',') + ';';
+    return held;
+}
+
+// The oracle: the content of a fresh pane given the text.
+QString as_shown_whole(const ConvertedText& converted)
+{
+    ConvertedPane pane;
+    pane.show_converted(converted, "face");
+    return content(pane);
+}
+
+struct Case
+{
+    const char* name;
+    const char16_t* before;
+    const char16_t* after;
+};
+
+// clang-format off
+const Case kCases[] = {
+    {"same",                   u"\u0A15\u0A3F ab",       u"\u0A15\u0A3F ab"},
+    {"from-empty",             u"",                      u"ikqwb"},
+    {"to-empty",               u"ikqwb",                 u""},
+    {"middle-changed",         u"abcXdef",               u"abcYYdef"},
+    {"letter-added-at-end",    u"abc",                   u"abcd"},
+    {"letter-added-at-start",  u"bcd",                   u"abcd"},
+    {"repeat-shrinks",         u"aaaa",                  u"aa"},
+    {"repeat-grows",           u"ab",                    u"ababab"},
+    {"all-different",          u"abc",                   u"xyz"},
+    {"no-break-space-kept",    u"a\u00A0b",              u"a b"},
+    {"no-break-space-made",    u"a b",                   u"a\u00A0b"},
+    {"pair-shares-high-half",  u"a\U0001D11Eb",          u"a\U0001D11Fb"},
+    {"pair-shares-low-half",   u"a\U0001F11Eb",          u"a\U0001D11Eb"},
+    {"line-break-appears",     u"ab",                    u"a\nb"},
+    {"line-break-goes",        u"a\nb",                  u"ab"},
+    {"carriage-return-before", u"a\nb",                  u"a\r\nb"},
+    {"same-text-now-kept",     u"ab|cd",                 u"ab|[cd]"},
+    {"kept-now-in-face",       u"[ab]|cd",               u"abcd"},
+    {"kept-stretch-grows",     u"x|[ab]|y",              u"x|[abc]|y"},
+    {"line-break-now-kept",    u"a\nb",                  u"a|[\n]|b"},
+    {"kept-line-break-goes",   u"a|[\n]|b",              u"a\nb"},
+};
+// clang-format on
+
+} // namespace
+
+class TestConvertedPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void the_pane_holds_exactly_the_new_text_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        for (const Case& row : kCases)
+            QTest::addRow("%s", row.name)
+                << QString::fromUtf16(row.before) << QString::fromUtf16(row.after);
+    }
+    void the_pane_holds_exactly_the_new_text()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        ConvertedPane pane;
+        pane.show_converted(stretches(before), "face");
+        pane.show_converted(stretches(after), "face");
+        QCOMPARE(content(pane), as_shown_whole(stretches(after)));
+        QVERIFY(!pane.document()->isUndoAvailable());
+        QCOMPARE(pane.face(), QStringLiteral("face"));
+    }
+
+    // Random texts over a small alphabet share long stretches in every arrangement.
+    void random_texts_over_a_small_alphabet()
+    {
+        const QStringList alphabet = {"a", "b", " ", QStringLiteral("\u00A0"),
+            QStringLiteral("\u0A15"), "\n", "\r", QString::fromUcs4(U"\U0001D11E")};
+        QRandomGenerator random(20261224);
+        ConvertedPane pane;
+        QString previous;
+        for (int round = 0; round < 2000; ++round) {
+            ConvertedText text;
+            const int pieces = random.bounded(4);
+            for (int piece = 0; piece < pieces; ++piece) {
+                QString stretch;
+                for (int length = 1 + random.bounded(5); length > 0; --length)
+                    stretch += alphabet[random.bounded(int(alphabet.size()))];
+                text.append({stretch, random.bounded(2) == 0});
+            }
+            pane.show_converted(text, "face");
+            QVERIFY2(content(pane) == as_shown_whole(text),
+                qPrintable(QStringLiteral("after %1: %2").arg(previous, described(text))));
+            previous = described(text);
+        }
+    }
+
+    // What the user pasted in its own format is set again, as new text is.
+    void a_pasted_format_is_replaced()
+    {
+        ConvertedPane pane;
+        pane.show_converted(stretches("abc"), "face");
+        QTextCursor bold(pane.document());
+        bold.setPosition(1);
+        bold.setPosition(2, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(format);
+        pane.show_converted(stretches("abc"), "face");
+        QCOMPARE(content(pane), as_shown_whole(stretches("abc")));
+        QTextCursor middle(pane.document());
+        middle.setPosition(2);
+        QCOMPARE(middle.charFormat().fontWeight(), int(QFont::Normal));
+    }
+
+    // Each setting of the font or the style sheet costs a layout of the whole pane.
+    void the_target_font_is_set_only_when_it_changes()
+    {
+        WindowProbe w;
+        int restyled = 0;
+        struct Counter : QObject
+        {
+            int& count;
+            explicit Counter(int& c)
+                : count(c)
+            { }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count
+                    += event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+                return false;
+            }
+        } counter(restyled);
+        w.dropdown->setCurrentText("Anmol Lipi");
+        w.target->installEventFilter(&counter);
+        w.source->setPlainText(QStringLiteral("\u0A15"));
+        w.app.update_conversion();
+        w.source->setPlainText(QStringLiteral("\u0A15\u0A16"));
+        w.app.update_conversion();
+        QCOMPARE(restyled, 0);
+        QCOMPARE(w.target->toPlainText(), QStringLiteral("kK"));
+        w.dropdown->setCurrentText("Asees");
+        QVERIFY(restyled > 0);
+        QVERIFY(w.target->styleSheet().contains("Asees"));
+    }
+
+    void the_scroll_position_stays_when_the_end_changes()
+    {
+        ConvertedPane pane;
+        pane.resize(200, 100);
+        QString text;
+        for (int i = 0; i < 400; ++i)
+            text += QStringLiteral("word ");
+        pane.show_converted({{text, true}}, "face");
+        pane.show();
+        pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum() / 2);
+        const int scrolled = pane.verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        pane.show_converted({{text + "more", true}}, "face");
+        QCOMPARE(pane.verticalScrollBar()->value(), scrolled);
+    }
+};
+
+QTEST_MAIN(TestConvertedPane)
+#include "tst_converted_pane.moc"
