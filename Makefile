@@ -1,5 +1,5 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench format clean
+.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench fuzz format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -67,8 +67,17 @@ bench: build
 		$(BENCH_FIXTURES)/prose-1GB.txt >/dev/null
 	rm $(BENCH_FIXTURES)/prose-1GB.txt
 
+# libFuzzer (clang, ASan and UBSan) on the engine, the clean-up, the Word reader, the speech answer
+# and the PDF readers: FUZZ_SECONDS of each, from a seed corpus of the test fixtures.
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	bash scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
 format:
-	find converter text docx resources intake main tools voice bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find converter text docx resources intake main tools voice bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -22,4 +22,8 @@ else()
             -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
         target_link_options(tolmerin_flags INTERFACE -fsanitize=address,undefined)
     endif()
+    if(TOLMERIN_FUZZ)
+        # libFuzzer's coverage in every target of the project; only the fuzzers link its driver.
+        target_compile_options(tolmerin_flags INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
 endif()

@@ -31,6 +31,8 @@ packages=(
     espeak-ng python3 libreoffice-writer-nogui
     # tests and benchmarks
     libbenchmark-dev
+    # the fuzzers (`make fuzz`): clang and its libFuzzer
+    clang libclang-rt-dev
 )
 
 missing=()
