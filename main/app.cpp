@@ -188,16 +188,17 @@ void App::build_ui()
 
     status = new QLabel(QStringLiteral("Ready"));
     name_control(status, "status");
-    barRead = new QProgressBar;
-    name_control(barRead, "readProgress");
-    btnCancelRead = make_button(QStringLiteral("\u2716 Cancel"), "cancelRead");
+    barTask = new QProgressBar;
+    name_control(barTask, "readProgress");
+    btnCancel = make_button(QStringLiteral("\u2716 Cancel"), "cancelRead");
     auto* foot = new QHBoxLayout;
     foot->setSpacing(6);
     foot->addWidget(status, 1);
-    foot->addWidget(barRead);
-    foot->addWidget(btnCancelRead);
+    foot->addWidget(barTask);
+    foot->addWidget(btnCancel);
     root->addLayout(foot);
-    set_up_reading();
+    set_up_tasks();
+    set_up_drops();
 
     on_click_flash(
         copy_source, [this] { QGuiApplication::clipboard()->setText(txtL->toPlainText()); },
@@ -224,7 +225,7 @@ void App::wire_signals()
     on_click_flash(btnVerify, [this] { verify_roundtrip(); });
     on_click_flash(btnDiff, [this] { show_diff(); });
     on_click_flash(btnUpload, [this] { upload_file(); });
-    on_click_flash(btnCancelRead, [this] { cancel_read(); });
+    on_click_flash(btnCancel, [this] { cancel_task(); });
     on_click_flash(btnStart, [this] { start_listen(); });
     on_click_flash(btnStop, [this] { stop_listen(); });
     on_click_flash(btnPause, [this] { toggle_pause(); });

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs.h"
-#include "read_task.h"
+#include "file_task.h"
 #include "target_fonts.h"
 
 #include <QString>
@@ -55,11 +55,13 @@ public:
     // Converts a Word document the user chooses into the dropdown's encoding, by its fonts.
     void convert_word_document();
     // Reads the file on a worker into the source pane, at the cursor of this moment; refused
-    // with a message while another file is being read. Upload and dropped files come here.
+    // with a message while another file is read or converted. Upload and dropped files come here.
     void read_file(const QString& path);
-    bool is_reading() const;
-    // Ends the current read within a page; the source pane stays as it is.
-    void cancel_read();
+    // Whether a file is being read or converted.
+    bool is_busy() const;
+    // Ends the current read within a page; the source pane stays as it is. A conversion cannot
+    // be cancelled.
+    void cancel_task();
     // The text of a document, in Unicode, read on the calling thread; throws ReadError.
     QString read_text(const QString& path) const;
 
@@ -92,16 +94,22 @@ private:
     // Makes worker a fresh, idle VoiceWorker wired to this window.
     void replace_worker();
 
-    // Readies the progress bar and Cancel beside the status line, and the file drops of the
-    // window.
-    void set_up_reading();
-    bool refuse_second_read();
-    void show_reading(bool reading);
+    // Readies the progress bar and Cancel beside the status line.
+    void set_up_tasks();
+    // Makes the window read the files dropped on it.
+    void set_up_drops();
+    // Runs next off the GUI thread, activity ("reading") naming it in a refusal; Cancel shows
+    // only if it is cancellable.
+    void start_task(std::unique_ptr<FileTask> next, const QString& activity, bool cancellable);
+    // Refuses, with a message titled title, to start a job while one runs.
+    bool refuse_second_task(const QString& title);
+    // Lets the finished task go; returns its file's name.
+    QString end_task();
+    void show_busy(bool busy);
     void show_read_progress(int done, int pages);
     void insert_read_text(const QString& text);
     void show_read_failure(const QString& message);
     void show_read_cancelled();
-    void end_read();
 
     PunjabiFontConverter conv;
     std::unique_ptr<VoiceWorker> worker;
@@ -110,8 +118,10 @@ private:
     AudioSourceFactory audio_source_factory; // empty: the default microphone
     QString _reported_font; // the label and font status last shown
     QString last_folder; // where the last dialog's file was, for the next dialog to start in
-    std::unique_ptr<ReadTask> reader; // while a file is being read
-    QTextCursor read_insertion; // where its text goes; moves with the edits made meanwhile
+    std::unique_ptr<FileTask> task; // while a file is being read or converted
+    QString task_activity;
+    bool task_cancellable = false;
+    QTextCursor read_insertion; // where the text read goes; moves with the edits made meanwhile
 
     QTextEdit* txtL = nullptr;
     ConvertedPane* txtR = nullptr;
@@ -127,8 +137,8 @@ private:
     // The label and font last set on the target pane; empty until the first conversion.
     QString applied_label;
     FontResolution applied_font;
-    QProgressBar* barRead = nullptr;
-    QPushButton* btnCancelRead = nullptr;
+    QProgressBar* barTask = nullptr;
+    QPushButton* btnCancel = nullptr;
 };
 
 } // namespace tolmerin

@@ -1,12 +1,13 @@
 // Convert Word Document: a whole .docx converted by its fonts into the dropdown's encoding and
 // saved beside it, with a report of what was converted.
 #include "app.h"
+#include "file_task.h"
 #include "target_fonts.h"
-#include "wait_cursor.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <document_conversion.h>
 #include <registry.h>
 
@@ -32,6 +33,8 @@ void App::convert_word_document()
     if (encoding == QLatin1String(NO_CONVERSION))
         encoding = QString::fromLatin1(CONV_SOURCE_UNICODE.data(), int(CONV_SOURCE_UNICODE.size()));
     const QString title = QStringLiteral("Convert Word Document");
+    if (refuse_second_task(title))
+        return;
     if (find_font_config(encoding.toStdString()) == nullptr) {
         dialogs->warning(this, title,
             QStringLiteral("\"%1\" has no conversion table, so a document cannot be converted "
@@ -49,21 +52,33 @@ void App::convert_word_document()
         return;
     if (QFileInfo(output).suffix().isEmpty())
         output += QStringLiteral(".docx");
-    try {
-        const WaitCursor wait;
-        FontEncodings fonts;
-        fonts.add_user_map();
-        const ConversionReport report = convert_document(
-            source, output, DocumentTarget {encoding.toStdString(), face()}, fonts);
-        set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(output).fileName());
-        dialogs->information(this, title,
-            QStringLiteral("%1 converted into %2 as %3:\n\n")
-                    .arg(QFileInfo(source).fileName(), encoding, QFileInfo(output).fileName())
-                + report.lines().join('\n'));
-    } catch (const std::exception& error) {
-        dialogs->critical(this, QStringLiteral("Conversion Error"),
-            QStringLiteral("Failed to convert document:\n") + QString::fromUtf8(error.what()));
-    }
+    const DocumentTarget target {encoding.toStdString(), face()};
+    auto converter
+        = std::make_unique<FileTask>(source, [source, output, target](const ReadProgress&) {
+              FontEncodings fonts;
+              fonts.add_user_map();
+              return convert_document(source, output, target, fonts).lines().join('\n');
+          });
+    connect(converter.get(), &FileTask::job_done, this,
+        [this, title, encoding, output](const QString& report) {
+            const QString name = end_task();
+            set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(output).fileName());
+            dialogs->information(this, title,
+                QStringLiteral("%1 converted into %2 as %3:\n\n")
+                        .arg(name, encoding, QFileInfo(output).fileName())
+                    + report);
+        });
+    // A failed conversion has nothing to say in the status line: the status of before returns.
+    connect(converter.get(), &FileTask::job_failed, this,
+        [this, before = status->text()](const QString& message) {
+            end_task();
+            set_status(before);
+            dialogs->critical(this, QStringLiteral("Conversion Error"),
+                QStringLiteral("Failed to convert document:\n") + message);
+        });
+    set_status(QStringLiteral("Converting %1\u2026").arg(QFileInfo(source).fileName()));
+    // Not cancellable: the document is written whole or not at all, within seconds.
+    start_task(std::move(converter), QStringLiteral("converting"), false);
 }
 
 } // namespace tolmerin

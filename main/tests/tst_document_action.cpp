@@ -24,6 +24,13 @@ QAction* file_action(App& app, const QString& text)
     return nullptr;
 }
 
+// Converts through the File menu and waits for the conversion, which runs on a worker.
+void convert(WindowProbe& window)
+{
+    file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return !window.app.is_busy(); }, 60000));
+}
+
 } // namespace
 
 class TestDocumentAction : public QObject
@@ -60,7 +67,7 @@ private slots:
         WindowProbe window;
         window.dialogs->open_answer = dir.filePath("letter.docx");
         window.dialogs->save_answer = dir.filePath("unicode letter"); // no suffix given
-        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        convert(window);
 
         QVERIFY2(window.dialogs->errors.isEmpty(), qPrintable(window.dialogs->errors.join('\n')));
         QCOMPARE(window.dialogs->asked.value(1),
@@ -82,7 +89,7 @@ private slots:
         window.dropdown->setCurrentText("Anmol Lipi");
         window.dialogs->open_answer = fixture("unicode.docx");
         window.dialogs->save_answer = dir.filePath("anmol.docx");
-        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        convert(window);
         QVERIFY(window.dialogs->asked.value(1).contains("unicode-AnmolLipi.docx"));
         // Read back by its fonts, the AnmolLipi document is the Unicode one again.
         QCOMPARE(read_docx_paragraphs(dir.filePath("anmol.docx")).value(0),
@@ -111,18 +118,37 @@ private slots:
         window.dialogs->open_answer = source;
         window.dialogs->save_answer = dir.filePath("out.docx");
         window.status->setText("Ready");
-        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        convert(window);
         const QStringList shown_boxes = window.dialogs->errors + window.dialogs->warnings;
         QVERIFY2(shown_boxes.value(0).startsWith(shown), qPrintable(shown_boxes.join('\n')));
         QVERIFY(!QFile::exists(dir.filePath("out.docx")));
         QCOMPARE(window.status->text(), QStringLiteral("Ready"));
     }
 
+    void the_conversion_runs_off_the_gui_thread_and_refuses_a_second_job()
+    {
+        QTemporaryDir dir;
+        WindowProbe window;
+        window.dialogs->open_answer = fixture("legacy.docx");
+        window.dialogs->save_answer = dir.filePath("out.docx");
+        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        QVERIFY(window.app.is_busy());
+        QCOMPARE(window.status->text(), QStringLiteral("Converting legacy.docx\u2026"));
+        QVERIFY(!window.app.findChild<QWidget*>("readProgress")->isHidden());
+        QVERIFY(window.button("cancelRead")->isHidden()); // a document is written whole or not
+        window.click("upload");
+        QCOMPARE(window.dialogs->warnings,
+            QStringList {"Upload|Still converting legacy.docx. Wait for it to finish."});
+        QVERIFY(QTest::qWaitFor([&] { return !window.app.is_busy(); }, 60000));
+        QVERIFY(QFile::exists(dir.filePath("out.docx")));
+        QCOMPARE(window.status->text(), QStringLiteral("\U0001F4BE Saved: out.docx"));
+    }
+
     void a_cancelled_dialog_changes_nothing()
     {
         WindowProbe window;
         window.status->setText("Ready");
-        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        convert(window);
         QCOMPARE(window.dialogs->asked.size(), 1);
         QCOMPARE(window.status->text(), QStringLiteral("Ready"));
     }

@@ -30,7 +30,7 @@ struct Window : WindowProbe
 
     bool wait_for_read()
     {
-        return QTest::qWaitFor([this] { return !app.is_reading(); }, kReadTimeoutMs);
+        return QTest::qWaitFor([this] { return !app.is_busy(); }, kReadTimeoutMs);
     }
     void upload(const QString& name)
     {
@@ -66,10 +66,10 @@ private slots:
         Window w;
         int ticks = 0;
         QTimer timer;
-        connect(&timer, &QTimer::timeout, [&] { ticks += w.app.is_reading() ? 1 : 0; });
+        connect(&timer, &QTimer::timeout, [&] { ticks += w.app.is_busy() ? 1 : 0; });
         timer.start(5);
         w.upload(kScan);
-        QVERIFY(w.app.is_reading());
+        QVERIFY(w.app.is_busy());
         QVERIFY(!w.bar->isHidden());
         QVERIFY(w.wait_for_read());
         QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
@@ -124,7 +124,7 @@ private slots:
         w.upload(kScan);
         w.source->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.source, "xyz");
-        QVERIFY(w.app.is_reading());
+        QVERIFY(w.app.is_busy());
         QVERIFY(w.wait_for_read());
         const QString text = w.source->toPlainText();
         QVERIFY2(text.startsWith("A" + kFirstLine), qPrintable(text));
@@ -163,7 +163,7 @@ private slots:
         QSignalSpy first_page(w->bar, &QProgressBar::valueChanged);
         w->upload(kScan);
         QVERIFY(first_page.wait(kReadTimeoutMs));
-        QVERIFY(w->app.is_reading());
+        QVERIFY(w->app.is_busy());
         QElapsedTimer closing;
         closing.start();
         w->app.close();
@@ -189,7 +189,7 @@ private slots:
         w.app.show();
         QWidget* targets[] = {w.source->viewport(), w.target->viewport(), &w.app};
         w.drop_file(targets[side], name);
-        QVERIFY(QTest::qWaitFor([&] { return w.app.is_reading(); }, kReadTimeoutMs));
+        QVERIFY(QTest::qWaitFor([&] { return w.app.is_busy(); }, kReadTimeoutMs));
         QVERIFY(w.wait_for_read());
         QVERIFY2(
             w.source->toPlainText().startsWith(kFirstLine), qPrintable(w.source->toPlainText()));
@@ -216,7 +216,7 @@ private slots:
         mime.setText(QStringLiteral("\u0A15\u0A16"));
         w.drop(w.source->viewport(), mime);
         QCOMPARE(w.source->toPlainText(), QStringLiteral("\u0A15\u0A16"));
-        QVERIFY(!w.app.is_reading());
+        QVERIFY(!w.app.is_busy());
     }
 };
 

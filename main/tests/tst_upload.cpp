@@ -23,7 +23,7 @@ struct Window : WindowProbe
     void upload()
     {
         click("upload");
-        QVERIFY(QTest::qWaitFor([this] { return !app.is_reading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([this] { return !app.is_busy(); }, 60000));
     }
 };
 
