@@ -193,9 +193,10 @@ void App::build_ui()
     btnCancel = make_button(QStringLiteral("\u2716 Cancel"), "cancelRead");
     auto* foot = new QHBoxLayout;
     foot->setSpacing(6);
-    foot->addWidget(status, 1);
+    // Before the status line, so that a window wider than the screen still shows Cancel.
     foot->addWidget(barTask);
     foot->addWidget(btnCancel);
+    foot->addWidget(status, 1);
     root->addLayout(foot);
     set_up_tasks();
     set_up_drops();

@@ -52,6 +52,9 @@ void App::read_file(const QString& path)
         return;
     set_status(QStringLiteral("Reading file..."));
     read_insertion = txtL->textCursor();
+    // What is typed or dictated at this very spot meanwhile follows the file's text; a selection
+    // is replaced by it, as a paste replaces it.
+    read_insertion.setKeepPositionOnInsert(!read_insertion.hasSelection());
     auto reader
         = std::make_unique<FileTask>(path, [path, converter = conv](const ReadProgress& progress) {
               return sanitize_unicode(tolmerin::read_text(path, converter, progress));
@@ -67,6 +70,11 @@ void App::insert_read_text(const QString& text)
 {
     QTextCursor insertion = read_insertion;
     read_insertion = QTextCursor();
+    if (insertion.keepPositionOnInsert()) {
+        // Typing at the spot moved the anchor only; and the text goes before the cursor.
+        insertion.setPosition(insertion.position());
+        insertion.setKeepPositionOnInsert(false);
+    }
     const QString name = end_task();
     // The user's cursor follows the text only if it still stands where the file was chosen.
     const QTextCursor typing = txtL->textCursor();

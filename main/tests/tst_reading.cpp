@@ -132,6 +132,36 @@ private slots:
         QCOMPARE(w.source->textCursor().position(), text.size()); // the typist's, not moved
     }
 
+    void what_is_typed_at_the_spot_meanwhile_follows_the_text()
+    {
+        Window w;
+        w.source->setPlainText("AB");
+        QTextCursor cursor = w.source->textCursor();
+        cursor.setPosition(1);
+        w.source->setTextCursor(cursor);
+        w.upload(kScan);
+        QTest::keyClicks(w.source, "xyz");
+        QVERIFY(w.wait_for_read());
+        const QString text = w.source->toPlainText();
+        QVERIFY2(text.startsWith("A" + kFirstLine), qPrintable(text));
+        QVERIFY2(text.endsWith(kLastWord + "xyzB"), qPrintable(text));
+        QCOMPARE(w.source->textCursor().position(), text.size() - 1); // still after the typing
+    }
+
+    void a_selection_is_replaced_as_a_paste_replaces_it()
+    {
+        Window w;
+        w.source->setPlainText("AB");
+        QTextCursor selection = w.source->textCursor();
+        selection.setPosition(1);
+        selection.setPosition(2, QTextCursor::KeepAnchor);
+        w.source->setTextCursor(selection);
+        w.upload(kScan);
+        QVERIFY(w.wait_for_read());
+        const QString text = w.source->toPlainText();
+        QVERIFY2(text.startsWith("A" + kFirstLine) && text.endsWith(kLastWord), qPrintable(text));
+    }
+
     void the_cursor_follows_the_text_when_it_was_left_alone()
     {
         Window w;
