@@ -95,9 +95,17 @@ std::size_t ChunkedConverter::last_cut(std::u32string_view text) const
 
 std::u32string ChunkedConverter::convert(std::u32string_view chunk) const
 {
-    if (!mapper_)
-        return std::u32string(chunk);
-    return convert_string_using_matcher(*matcher_, chunk);
+    std::u32string converted;
+    convert(chunk, converted);
+    return converted;
+}
+
+void ChunkedConverter::convert(std::u32string_view chunk, std::u32string& converted) const
+{
+    if (mapper_)
+        convert_string_using_matcher(*matcher_, chunk, converted);
+    else
+        converted.assign(chunk);
 }
 
 } // namespace tolmerin

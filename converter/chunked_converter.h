@@ -33,6 +33,8 @@ public:
     bool may_end_before_cut(char32_t c) const;
 
     std::u32string convert(std::u32string_view chunk) const;
+    // The same into converted, whose memory is reused.
+    void convert(std::u32string_view chunk, std::u32string& converted) const;
 
 private:
     std::optional<MapperConfig> mapper_; // none: an unregistered name, nothing changes

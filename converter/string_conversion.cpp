@@ -50,9 +50,12 @@ struct KeptOrigins
 template <class Origins> class OutputPieces
 {
 public:
-    OutputPieces(std::size_t expected_size, Origins origins)
-        : origins_(std::move(origins))
+    // storage: a string whose memory the text reuses, for converting many pieces in a row.
+    OutputPieces(std::u32string storage, std::size_t expected_size, Origins origins)
+        : text_(std::move(storage))
+        , origins_(std::move(origins))
     {
+        text_.clear();
         text_.reserve(expected_size);
         origins_.reserve(expected_size);
     }
@@ -130,11 +133,11 @@ struct HeldCharacter
 };
 
 template <class Origins>
-std::u32string convert_pieces(
-    const Matcher& matcher, std::u32string_view string_to_convert, Origins origins)
+std::u32string convert_pieces(const Matcher& matcher, std::u32string_view string_to_convert,
+    Origins origins, std::u32string storage = {})
 {
     const std::size_t n = string_to_convert.size();
-    OutputPieces<Origins> output(n + n / 4 + 8, origins);
+    OutputPieces<Origins> output(std::move(storage), n + n / 4 + 8, origins);
 
     // charToAddOnRight: a move-right character waiting for the end of its cluster.
     HeldCharacter charToAddOnRight;
@@ -205,10 +208,10 @@ std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
     return convert_pieces(Matcher(mapper_config), string_to_convert, KeptOrigins {origins});
 }
 
-std::u32string convert_string_using_matcher(
-    const Matcher& matcher, std::u32string_view string_to_convert)
+void convert_string_using_matcher(
+    const Matcher& matcher, std::u32string_view string_to_convert, std::u32string& converted)
 {
-    return convert_pieces(matcher, string_to_convert, NoOrigins {});
+    converted = convert_pieces(matcher, string_to_convert, NoOrigins {}, std::move(converted));
 }
 
 } // namespace tolmerin

@@ -19,8 +19,9 @@ std::u32string convert_string_using_mapper(
 std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
     std::u32string_view string_to_convert, std::vector<std::size_t>& origins);
 
-// The same with a matcher built once, for converting many texts with one mapper.
-std::u32string convert_string_using_matcher(
-    const Matcher& matcher, std::u32string_view string_to_convert);
+// The same with a matcher built once, for converting many texts with one mapper, into converted,
+// whose memory is reused.
+void convert_string_using_matcher(
+    const Matcher& matcher, std::u32string_view string_to_convert, std::u32string& converted);
 
 } // namespace tolmerin

@@ -60,8 +60,9 @@ public:
             queue_.push_back(std::move(task));
         }
         wake_.notify_one();
-        // A few results more than threads keep every thread busy while the caller writes.
-        while (waiting_.size() > threads_.size() + 2) {
+        // Two results a thread keep every thread busy while the caller writes, and while one thread
+        // that the system has set aside holds up the oldest result.
+        while (waiting_.size() > 2 * threads_.size() + 2) {
             if (!hand_on_oldest())
                 return false;
         }

@@ -1,12 +1,14 @@
 #include "stream_conversion.h"
 
 #include "ordered_jobs.h"
+#include "read_buffer.h"
 #include "utf8.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chunked_converter.h>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sanitize.h>
 
@@ -27,7 +29,7 @@ struct Segment
 
 struct Chunk
 {
-    std::string bytes;
+    ReadBuffer bytes;
     std::vector<Segment> segments;
     bool after_text = false; // cleaning: the chunk follows a non-empty cleaned text
 };
@@ -46,7 +48,7 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
 {
     for (const Segment& segment : chunk.segments) {
         const std::string_view bytes
-            = std::string_view(chunk.bytes).substr(segment.begin, segment.end - segment.begin);
+            = chunk.bytes.view().substr(segment.begin, segment.end - segment.begin);
         std::optional<Utf8Error> error;
         const std::size_t used = append_decoded_utf8(bytes, text, error);
         if (error || used != bytes.size())
@@ -56,12 +58,15 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
     return std::nullopt;
 }
 
-ChunkOutput convert_chunk(
-    std::shared_ptr<const Chunk> chunk, const ChunkedConverter& converter, bool sanitize)
+// after_text: whether the chunk's cleaned text follows another.
+ChunkOutput convert_chunk(std::shared_ptr<const Chunk> chunk, const ChunkedConverter& converter,
+    bool sanitize, bool after_text)
 {
+    // Each thread keeps its texts' memory from chunk to chunk rather than asking for it anew.
+    thread_local std::u32string text;
+    thread_local std::u32string converted;
     ChunkOutput output;
-    std::u32string text;
-    text.reserve(chunk->bytes.size());
+    text.clear();
     output.error = decode_chunk(*chunk, text);
     if (output.error)
         return output;
@@ -71,11 +76,12 @@ ChunkOutput convert_chunk(
         if (output.empty)
             return output;
         // The cleaned texts of two chunks are joined by one space, which belongs to the second.
-        if (chunk->after_text)
+        if (after_text)
             text.insert(text.begin(), U' ');
         output.chunk = std::move(chunk);
     }
-    append_encoded_utf8(converter.convert(text), output.bytes);
+    converter.convert(text, converted);
+    append_encoded_utf8(converted, output.bytes);
     return output;
 }
 
@@ -123,16 +129,16 @@ public:
     std::size_t read(std::FILE* input, std::size_t source, std::size_t offset)
     {
         const std::size_t wanted = std::clamp<std::size_t>(chunk_bytes_, 1, kLargestRead);
-        std::string& bytes = waiting_.bytes;
+        ReadBuffer& bytes = waiting_.bytes;
         const std::size_t begin = bytes.size();
-        bytes.resize(begin + wanted);
-        const std::size_t count = std::fread(bytes.data() + begin, 1, wanted, input);
-        bytes.resize(begin + count);
+        const std::size_t count = std::fread(bytes.room(wanted), 1, wanted, input);
+        bytes.commit(count);
         if (count == 0)
             return 0;
         if (!scaled_) {
-            const auto leads = std::size_t(std::count_if(bytes.begin() + std::ptrdiff_t(begin),
-                bytes.end(), [](char byte) { return !is_continuation(byte); }));
+            const std::string_view block = bytes.view().substr(begin);
+            const auto leads = std::size_t(std::count_if(
+                block.begin(), block.end(), [](char byte) { return !is_continuation(byte); }));
             const std::size_t per_code_point = std::min(4 * leads, count);
             chunk_bytes_ = std::max(
                 chunk_bytes_, chunk_bytes_ * per_code_point / std::max<std::size_t>(leads, 1));
@@ -172,7 +178,7 @@ private:
     // between it and the cut become the one space that follows it.
     bool allows_cut(std::size_t p) const
     {
-        const std::string_view bytes = waiting_.bytes;
+        const std::string_view bytes = waiting_.bytes.view();
         if (!is_cut_byte(bytes[p]))
             return false;
         std::size_t end = p;
@@ -209,11 +215,9 @@ private:
         chunk.after_text = after_text_;
         after_text_ = true;
         // The chunk takes the buffer; only the few bytes after the cut are copied.
-        chunk.bytes = std::move(waiting_.bytes);
-        waiting_.bytes = std::string();
-        waiting_.bytes.reserve(2 * chunk_bytes());
-        waiting_.bytes.assign(chunk.bytes, cut);
-        chunk.bytes.resize(cut);
+        chunk.bytes = std::exchange(waiting_.bytes, ReadBuffer(2 * chunk_bytes()));
+        waiting_.bytes.append(chunk.bytes.view().substr(cut));
+        chunk.bytes.truncate(cut);
         std::vector<Segment> rest;
         for (const Segment& segment : waiting_.segments) {
             if (segment.begin < cut)
@@ -238,6 +242,20 @@ private:
     bool after_text_ = false;
 };
 
+// The bytes of the files that are regular files; standard input and pipes count nothing.
+std::uintmax_t known_size(const std::vector<std::string>& files)
+{
+    std::uintmax_t size = 0;
+    for (const std::string& file : files) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error))
+            continue;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+        size += error ? 0 : bytes;
+    }
+    return size;
+}
+
 struct FileCloser
 {
     void operator()(std::FILE* file) const
@@ -257,6 +275,7 @@ public:
         , out_(out)
         , converter_(request.from, request.to)
         , chunker_(converter_, request)
+        , known_size_(known_size(files))
         , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })
     { }
 
@@ -309,13 +328,16 @@ private:
 
     void submit(Chunk chunk)
     {
-        if (request_.jobs != 1 && !jobs_.threaded() && read_bytes_ > request_.hold_back_bytes) {
+        // Files known to be large start the threads at once, other input once it has proven so.
+        const std::uintmax_t large = std::max<std::uintmax_t>(read_bytes_, known_size_);
+        if (request_.jobs != 1 && !jobs_.threaded() && large > request_.hold_back_bytes) {
             const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
             jobs_.start_threads(request_.jobs == 0 ? cores : request_.jobs);
         }
         auto shared = std::make_shared<const Chunk>(std::move(chunk));
-        jobs_.submit(
-            [shared, this] { return convert_chunk(shared, converter_, request_.sanitize); });
+        jobs_.submit([shared, this] {
+            return convert_chunk(shared, converter_, request_.sanitize, shared->after_text);
+        });
     }
 
     bool write(ChunkOutput&& output)
@@ -328,11 +350,8 @@ private:
         }
         if (request_.sanitize && !output.empty) {
             // The first text of all has no space before it; its chunk assumed one.
-            if (!wrote_text_ && output.chunk->after_text) {
-                auto first = std::make_shared<Chunk>(*output.chunk);
-                first->after_text = false;
-                output = convert_chunk(std::move(first), converter_, true);
-            }
+            if (!wrote_text_ && output.chunk->after_text)
+                output = convert_chunk(std::move(output.chunk), converter_, true, false);
             wrote_text_ = true;
         }
         if (read_bytes_ <= request_.hold_back_bytes) {
@@ -377,6 +396,7 @@ private:
     std::FILE* out_;
     const ChunkedConverter converter_;
     Chunker chunker_;
+    const std::uintmax_t known_size_;
     std::size_t read_bytes_ = 0;
     std::string held_;
     bool wrote_text_ = false;

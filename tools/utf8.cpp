@@ -52,8 +52,12 @@ std::size_t append_decoded_utf8(
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
     const std::size_t old_size = text.size();
-    // Never more code points than bytes; the text is cut to size at the end.
-    text.resize(old_size + bytes.size());
+    // Every code point begins with a byte that is no continuation byte; the text is cut to size at
+    // the end. Counting first keeps a block of Gurmukhi from growing the text by four bytes a byte.
+    std::size_t leads = 0;
+    for (const unsigned char* s = begin; s < end; ++s)
+        leads += !is_continuation(*s);
+    text.resize(old_size + leads);
     char32_t* out = text.data() + old_size;
     const unsigned char* s = begin;
     while (s < end) {
