@@ -1,5 +1,7 @@
-// Throughput of convert_font over about 1 MB of Punjabi text in each direction, and the cost of
-// building one mapper. Reports code points per second and bytes allocated per input code point.
+// Throughput of convert_font over about 1 MB of Punjabi text in each direction (target: at least
+// 250 M code points per second each way, on one core), of the same text converted as many short
+// stretches, as the window and the document readers do, and the cost of building one mapper.
+// Reports code points per second and bytes allocated per input code point.
 #include "allocation_counter.h"
 #include "sample_text.h"
 
@@ -32,6 +34,22 @@ void convert_benchmark(benchmark::State& state, const char* from, const char* to
     state.counters["bytes_per_cp"] = double(allocated) / double(input.size());
 }
 
+// The text in stretches of range(0) code points, each converted on its own.
+void BM_convert_short_texts(benchmark::State& state)
+{
+    const PunjabiFontConverter converter;
+    const std::u32string input = sample_punjabi_text(kTextSize / 16);
+    const auto stretch = std::size_t(state.range(0));
+    for (auto _ : state) {
+        for (std::size_t begin = 0; begin < input.size(); begin += stretch) {
+            std::u32string output = converter.convert_font(
+                std::u32string_view(input).substr(begin, stretch), "AnmolUni", "AnmolLipi");
+            benchmark::DoNotOptimize(output.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(input.size()));
+}
+
 void BM_get_mapper(benchmark::State& state)
 {
     const FontConfig& unicode = *find_font_config("AnmolUni");
@@ -57,4 +75,5 @@ BENCHMARK_CAPTURE(convert_benchmark, Unicode_to_Asees, "AnmolUni", "Asees")
 BENCHMARK_CAPTURE(convert_benchmark, Asees_to_Unicode, "Asees", "AnmolUni")
     ->Arg(kTextSize)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_convert_short_texts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_get_mapper)->Unit(benchmark::kMicrosecond);

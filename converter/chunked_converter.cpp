@@ -41,20 +41,18 @@ bool contains(const std::vector<Piece>& pieces, std::u32string_view piece)
 } // namespace
 
 ChunkedConverter::ChunkedConverter(std::string_view from_font, std::string_view to_font)
+    : pair_(compiled_pair(to_font, from_font))
 {
-    const FontConfig* target = find_font_config(to_font);
-    const FontConfig* source = find_font_config(from_font);
-    if (target == nullptr || source == nullptr)
+    if (pair_ == nullptr)
         return;
-    mapper_ = get_mapper(*target, *source, compositions, moveAcrossChaSet);
+    const MapperConfig& mapper = pair_->mapper;
     // A move-right piece is either a key's value or an unmatched character equal to it.
-    mapper_->mapper.for_each([this](std::uint64_t key, const Piece& value) {
-        if (contains(mapper_->moveRightChars, value.view()))
+    mapper.mapper.for_each([&](std::uint64_t key, const Piece& value) {
+        if (contains(mapper.moveRightChars, value.view()))
             may_end_move_right_.push_back(Piece::from_packed(key).view().back());
     });
-    for (const Piece& piece : mapper_->moveRightChars)
+    for (const Piece& piece : mapper.moveRightChars)
         may_end_move_right_.push_back(piece.view().back());
-    matcher_ = std::make_unique<const Matcher>(*mapper_);
 }
 
 bool ChunkedConverter::may_end_before_cut(char32_t c) const
@@ -77,14 +75,14 @@ bool ChunkedConverter::may_end_before_cut(char32_t c) const
 //   where the whole text puts it too.
 bool ChunkedConverter::is_cut(std::u32string_view text, std::size_t p) const
 {
-    if (!mapper_)
+    if (pair_ == nullptr)
         return p > 0 && p <= text.size();
     return p > 0 && p < text.size() && is_cut_character(text[p]) && may_end_before_cut(text[p - 1]);
 }
 
 std::size_t ChunkedConverter::last_cut(std::u32string_view text) const
 {
-    if (!mapper_)
+    if (pair_ == nullptr)
         return text.size();
     for (std::size_t p = text.size(); p-- > 1;) {
         if (is_cut(text, p))
@@ -102,8 +100,8 @@ std::u32string ChunkedConverter::convert(std::u32string_view chunk) const
 
 void ChunkedConverter::convert(std::u32string_view chunk, std::u32string& converted) const
 {
-    if (mapper_)
-        convert_string_using_matcher(*matcher_, chunk, converted);
+    if (pair_ != nullptr)
+        convert_string_using_matcher(pair_->matcher, chunk, converted);
     else
         converted.assign(chunk);
 }

@@ -4,11 +4,8 @@
 // Unregistered names leave every piece unchanged, and any place is a cut then.
 #pragma once
 
-#include "mapper.h"
-#include "matcher.h"
+#include "compiled_pair.h"
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +16,6 @@ class ChunkedConverter
 {
 public:
     ChunkedConverter(std::string_view from_font, std::string_view to_font);
-    ChunkedConverter(const ChunkedConverter&) = delete; // the matcher refers to the mapper
-    ChunkedConverter& operator=(const ChunkedConverter&) = delete;
 
     // The last place p (0 < p <= text.size()) at which text may be cut, or 0 when text offers none.
     // A text that ends at the end of the input may always be converted whole.
@@ -37,8 +32,7 @@ public:
     void convert(std::u32string_view chunk, std::u32string& converted) const;
 
 private:
-    std::optional<MapperConfig> mapper_; // none: an unregistered name, nothing changes
-    std::unique_ptr<const Matcher> matcher_;
+    const CompiledPair* pair_; // nullptr: an unregistered name, nothing changes
     std::vector<char32_t> may_end_move_right_; // last characters of keys whose value moves right
 };
 

@@ -214,4 +214,11 @@ void convert_string_using_matcher(
     converted = convert_pieces(matcher, string_to_convert, NoOrigins {}, std::move(converted));
 }
 
+std::u32string convert_string_using_matcher(const Matcher& matcher,
+    std::u32string_view string_to_convert, std::vector<std::size_t>& origins)
+{
+    origins.clear();
+    return convert_pieces(matcher, string_to_convert, KeptOrigins {origins});
+}
+
 } // namespace tolmerin

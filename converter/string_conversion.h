@@ -23,5 +23,7 @@ std::u32string convert_string_using_mapper(const MapperConfig& mapper_config,
 // whose memory is reused.
 void convert_string_using_matcher(
     const Matcher& matcher, std::u32string_view string_to_convert, std::u32string& converted);
+std::u32string convert_string_using_matcher(const Matcher& matcher,
+    std::u32string_view string_to_convert, std::vector<std::size_t>& origins);
 
 } // namespace tolmerin
