@@ -64,6 +64,22 @@ QByteArray run_tool(const char* name, const QStringList& arguments, const QStrin
     return tool.readAllStandardOutput();
 }
 
+// Page i's size in pixels at kRenderDpi from the points pdfinfo gives, before any pixel is made;
+// an empty size when pdfinfo does not say.
+QSize pixel_size(const QString& path, int i)
+{
+    const QString page = QString::number(i + 1);
+    const QString info = QString::fromLocal8Bit(
+        run_tool("pdfinfo", {QStringLiteral("-f"), page, QStringLiteral("-l"), page, path}, path));
+    const QRegularExpressionMatch size = QRegularExpression(
+        QStringLiteral("^Page\\s+\\d+\\s+size:\\s+([\\d.e+]+) x ([\\d.e+]+) pts"),
+        QRegularExpression::MultilineOption)
+                                             .match(info);
+    if (!size.hasMatch())
+        return QSize();
+    return rendered_size(size.captured(1).toDouble(), size.captured(2).toDouble(), kRenderDpi);
+}
+
 } // namespace
 
 bool page_renderer_available()
@@ -102,6 +118,9 @@ int PageRenderer::count() const
 
 QImage PageRenderer::render(int i) const
 {
+    const QString before = page_oversize_reason(i, pixel_size(document_->path, i));
+    if (!before.isEmpty())
+        throw cannot_render(document_->path, before);
     const QString page = QString::number(i + 1);
     const QByteArray pgm = run_tool("pdftoppm",
         {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-gray"),
@@ -110,10 +129,9 @@ QImage PageRenderer::render(int i) const
     QBuffer buffer;
     buffer.setData(pgm);
     QImageReader reader(&buffer, "PGM");
-    const QString too_large = oversize_reason(reader.size());
-    if (!too_large.isEmpty())
-        throw cannot_render(
-            document_->path, QStringLiteral("page %1 is too large: ").arg(i + 1) + too_large);
+    const QString after = page_oversize_reason(i, reader.size()); // where pdfinfo gave no size
+    if (!after.isEmpty())
+        throw cannot_render(document_->path, after);
     const QImage image = reader.read();
     if (image.isNull())
         throw ReadError(QStringLiteral("cannot load the rendered page %1").arg(i + 1));

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QSize>
-#include <cmath>
 #include <input_file.h>
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -37,11 +36,10 @@ void quiet_poppler()
 QSize pixel_size(const poppler::page& page)
 {
     const poppler::rectf box = page.page_rect(poppler::media_box);
-    const int width = int(std::ceil(box.width() * (kRenderDpi / 72.0)));
-    const int height = int(std::ceil(box.height() * (kRenderDpi / 72.0)));
+    const QSize size = rendered_size(box.width(), box.height(), kRenderDpi);
     const bool turned = page.orientation() == poppler::page::landscape
         || page.orientation() == poppler::page::seascape;
-    return turned ? QSize(height, width) : QSize(width, height);
+    return turned ? size.transposed() : size;
 }
 
 ReadError cannot_render(const QString& path, const QString& reason)
@@ -93,10 +91,9 @@ QImage PageRenderer::render(int i) const
         poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
     renderer.set_image_format(poppler::image::format_gray8);
     const QSize size = pixel_size(*page);
-    const QString too_large = oversize_reason(size);
+    const QString too_large = page_oversize_reason(i, size);
     if (!too_large.isEmpty())
-        throw cannot_render(
-            document_->path, QStringLiteral("page %1 is too large: ").arg(i + 1) + too_large);
+        throw cannot_render(document_->path, too_large);
     const poppler::image image = renderer.render_page(
         page.get(), kRenderDpi, kRenderDpi, 0, 0, size.width(), size.height());
     if (!image.is_valid())

@@ -15,8 +15,15 @@ inline constexpr int kLongestImageSide = 20'000;
 // eight threads; a longer scan is read in parts.
 inline constexpr int kMostRecognizedPages = 1000;
 
+// The pixels of a page of width by height points rendered at dpi, each side rounded up as
+// pdftoppm rounds it. A side is held at a billion pixels, so that a page of absurd points is
+// refused rather than overflowing an int.
+QSize rendered_size(double width_points, double height_points, int dpi);
+
 // Why an image of size is too large to decode ("it has 100000 × 100000 pixels, more than 72
 // megapixels"), or an empty string when it is not.
 QString oversize_reason(const QSize& size);
+// The same for page i (from 0) of a PDF rendered at size: "page 3 is too large: ...".
+QString page_oversize_reason(int i, const QSize& size);
 
 } // namespace tolmerin

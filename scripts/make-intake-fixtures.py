@@ -306,6 +306,7 @@ claimed_png(os.path.join(OUT, "many-pixels.png"), 15000, 15000)
 claimed_png(os.path.join(OUT, "wide.png"), 30000, 10)
 empty_pages_pdf(os.path.join(OUT, "empty-1001-pages.pdf"), 1001)
 empty_pages_pdf(os.path.join(OUT, "huge-page.pdf"), 1, 14400, 14400)
+empty_pages_pdf(os.path.join(OUT, "absurd-page.pdf"), 1, 10**30, 10**30)
 write("notes.txt", "plain text\n")
 write("old.doc", "a pre-2007 Word file\n")
 for name in ["page.png", "word.docx"]:

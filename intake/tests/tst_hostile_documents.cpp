@@ -80,6 +80,7 @@ private slots:
             {"png-30000-wide",     Making::Fixture,     "wide.png",             "cannot read the image \"wide.png\": one side has 30000 pixels, more than 20000"},
             {"pdf-1001-pages",     Making::Fixture,     "empty-1001-pages.pdf", "cannot recognize \"empty-1001-pages.pdf\": it has 1001 pages, more than the 1000 read by OCR at once"},
             {"pdf-200-inch-page",  Making::Fixture,     "huge-page.pdf",        "Poppler cannot render \"huge-page.pdf\": page 1 is too large: one side has 70000 pixels, more than 20000"},
+            {"pdf-absurd-page",    Making::Fixture,     "absurd-page.pdf",      "Poppler cannot render \"absurd-page.pdf\": page 1 is too large: one side has 1000000000 pixels, more than 20000"},
             {"pdf-damaged",        Making::Fixture,     "damaged.pdf",          "Poppler cannot render \"damaged.pdf\": the file cannot be opened as a PDF"},
             {"pdf-line-feed-name", Making::Copy,        "two\nlines.pdf",       "Poppler cannot render \"two\\nlines.pdf\": the file cannot be opened as a PDF", "damaged.pdf"},
             {"pdf-escape-name",    Making::Copy,        "a\x1b[2Jb\"c\\.pdf",   "Poppler cannot render \"a\\x1b[2Jb\\\"c\\\\.pdf\": the file cannot be opened as a PDF", "damaged.pdf"},
