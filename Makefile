@@ -59,10 +59,10 @@ bench: build
 	python3 -c "import sys, zipfile; print('its word/document.xml:', zipfile.ZipFile(sys.argv[1]) \
 		.getinfo('word/document.xml').file_size, 'bytes')" $(BENCH_FIXTURES)/bench-200-pages.docx
 	./build/release/bench/write_sample_text 1024 > $(BENCH_FIXTURES)/prose-1GB.txt
-	/usr/bin/time -f "1 GB of prose to AnmolLipi, one thread: %e s, peak memory %M KB" \
+	/usr/bin/time -f "1 GB of prose to AnmolLipi, one thread: %e s (target: at most 2.8 s), peak memory %M KB (target: under 65536)" \
 		./build/release/tools/tolmerin-convert --jobs 1 --from AnmolUni --to AnmolLipi \
 		$(BENCH_FIXTURES)/prose-1GB.txt >/dev/null
-	/usr/bin/time -f "1 GB of prose to AnmolLipi, every core: %e s, peak memory %M KB" \
+	/usr/bin/time -f "1 GB of prose to AnmolLipi, every core: %e s (target: at most 0.42 s on 15 cores), peak memory %M KB (target: under 65536)" \
 		./build/release/tools/tolmerin-convert --from AnmolUni --to AnmolLipi \
 		$(BENCH_FIXTURES)/prose-1GB.txt >/dev/null
 	rm $(BENCH_FIXTURES)/prose-1GB.txt

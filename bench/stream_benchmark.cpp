@@ -1,6 +1,8 @@
-// Whole-stream throughput of tolmerin-convert's conversion: 64 MB of prose, and the same as legacy
-// text, read from a file in the page cache and written to /dev/null, on one thread and on every
-// core. Items are input code points.
+// Whole-stream throughput of tolmerin-convert's conversion: 64 M code points of prose, and the same
+// as legacy text, read from a file in the page cache and written to /dev/null, on one thread and on
+// every core; and 1 M code points, which by default stay on one thread. Items are input code
+// points. Targets: at least 150 M code points per second on one thread, 1,000 M on 15 cores, and a
+// small input no slower by default than on one thread.
 #include "sample_text.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +14,11 @@
 #include <stream_conversion.h>
 #include <unistd.h>
 #include <utf8.h>
+#include <utility>
 
 using namespace tolmerin;
 
 namespace {
-
-constexpr std::size_t kCodePoints = 64 << 20;
 
 // The prose in one encoding, written to a temporary file for the run and removed after it.
 struct Fixture
@@ -25,10 +26,11 @@ struct Fixture
     std::string path;
     std::size_t code_points = 0;
 
-    explicit Fixture(const std::string& encoding)
-        : path("/tmp/tolmerin-stream-bench-" + encoding + "-" + std::to_string(getpid()))
+    Fixture(const std::string& encoding, std::size_t size)
+        : path("/tmp/tolmerin-stream-bench-" + encoding + "-" + std::to_string(size) + "-"
+            + std::to_string(getpid()))
     {
-        std::u32string text = sample_punjabi_text(kCodePoints);
+        std::u32string text = sample_punjabi_text(size);
         text.resize(text.rfind(U'\n') + 1);
         if (encoding != kUnicodeEncoding)
             text = PunjabiFontConverter().convert_font(text, kUnicodeEncoding, encoding);
@@ -43,15 +45,15 @@ struct Fixture
     ~Fixture() { std::remove(path.c_str()); }
 };
 
-const Fixture& fixture(const std::string& encoding)
+const Fixture& fixture(const std::string& encoding, std::size_t size)
 {
-    static std::map<std::string, Fixture> made;
-    return made.try_emplace(encoding, encoding).first->second;
+    static std::map<std::pair<std::string, std::size_t>, Fixture> made;
+    return made.try_emplace({encoding, size}, encoding, size).first->second;
 }
 
 void stream_benchmark(benchmark::State& state, const char* from, const char* to)
 {
-    const Fixture& input = fixture(from);
+    const Fixture& input = fixture(from, std::size_t(state.range(1)));
     StreamRequest request {from, to, false, unsigned(state.range(0))};
     std::FILE* out = std::fopen("/dev/null", "wb");
     for (auto _ : state) {
@@ -64,14 +66,12 @@ void stream_benchmark(benchmark::State& state, const char* from, const char* to)
 
 } // namespace
 
-// Argument: threads; 0 is the default, one per core.
-BENCHMARK_CAPTURE(stream_benchmark, Unicode_to_AnmolLipi, "AnmolUni", "AnmolLipi")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(stream_benchmark, AnmolLipi_to_Unicode, "AnmolLipi", "AnmolUni")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Arguments: threads (0 is the default: one per core for large input) and code points.
+#define TOLMERIN_STREAM(name, from, to)                                                            \
+    BENCHMARK_CAPTURE(stream_benchmark, name, from, to)                                            \
+        ->ArgsProduct({{1, 0}, {64 << 20, 1 << 20}})                                               \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseRealTime()
+
+TOLMERIN_STREAM(Unicode_to_AnmolLipi, "AnmolUni", "AnmolLipi");
+TOLMERIN_STREAM(AnmolLipi_to_Unicode, "AnmolLipi", "AnmolUni");

@@ -1,6 +1,7 @@
 // Time per code point of convert_font on texts that stress the reordering and the matcher, at 10 k,
 // 100 k and 1 M code points, beside prose of the same length: none should cost much more per code
-// point than prose, and none should grow with the length.
+// point than prose, and none should grow with the length. Target: at 1 M code points, none takes
+// more than twice prose's time per code point.
 #include "sample_text.h"
 
 #include <benchmark/benchmark.h>
