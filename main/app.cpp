@@ -4,6 +4,7 @@
 #include "app_style.h"
 #include "converted_pane.h"
 #include "flash.h"
+#include "settings_dialog.h"
 #include "target_fonts.h"
 
 #include <QClipboard>
@@ -93,21 +94,44 @@ QWidget* make_panel(QLabel* label, QTextEdit* pane, QPushButton* first, QPushBut
 
 } // namespace
 
-App::App()
+App::App(Preferences preferences_, std::unique_ptr<SecretStore> secrets_)
     : QWidget(nullptr)
+    , preferences(std::move(preferences_))
+    , secrets(std::move(secrets_))
 {
     setWindowTitle(QStringLiteral("Tolmerin"));
-    resize(1000, 680);
+    if (!restoreGeometry(preferences.window_geometry()))
+        resize(1000, 680);
     setWindowIcon(window_icon());
     dialogs = std::make_unique<QtDialogs>();
-    replace_worker();
+    // Never started: each Start makes a worker of its own, with the settings of that moment.
+    replace_worker(SpeechServiceSettings {});
     _throttle = new QTimer(this);
     _throttle->setSingleShot(true);
     // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
+    const int saved_label = ddFont->findText(preferences.target_label());
+    if (saved_label >= 0)
+        ddFont->setCurrentIndex(saved_label);
     wire_signals();
     show_start_font();
+}
+
+void App::closeEvent(QCloseEvent* event)
+{
+    preferences.set_window_geometry(saveGeometry());
+    QWidget::closeEvent(event);
+}
+
+void App::remember_folder(DialogFolder dialog, const QString& path)
+{
+    preferences.set_folder(dialog, QFileInfo(path).absolutePath());
+}
+
+void App::edit_settings()
+{
+    SettingsDialog(preferences, *secrets, this).exec();
 }
 
 void App::show_start_font()
@@ -231,7 +255,8 @@ void App::wire_signals()
     on_click_flash(btnStop, [this] { stop_listen(); });
     on_click_flash(btnPause, [this] { toggle_pause(); });
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
-    connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
+    connect(ddFont, &QComboBox::currentTextChanged, this, [this](const QString& label) {
+        preferences.set_target_label(label);
         highlight_button(ddFont);
         update_conversion();
     });

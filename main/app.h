@@ -4,6 +4,8 @@
 
 #include "dialogs.h"
 #include "file_task.h"
+#include "preferences.h"
+#include "secret_store.h"
 #include "target_fonts.h"
 
 #include <QString>
@@ -13,6 +15,7 @@
 #include <punjabi_font_converter.h>
 #include <voice_worker.h>
 
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -30,7 +33,10 @@ class App : public QWidget
     Q_OBJECT
 
 public:
-    App();
+    // Remembers through preferences and keeps the speech service's key in secrets; by default
+    // nothing outlives the window.
+    explicit App(Preferences preferences = Preferences(),
+        std::unique_ptr<SecretStore> secrets = std::make_unique<SessionSecretStore>());
 
     void set_status(const QString& m);
     // Flashes widget in color for restore_ms, then gives it back its resting style sheet.
@@ -62,6 +68,8 @@ public:
     // Ends the current read within a page; the source pane stays as it is. A conversion cannot
     // be cancelled.
     void cancel_task();
+    // The speech service's address and key, in a dialog.
+    void edit_settings();
     // The text of a document, in Unicode, read on the calling thread; throws ReadError.
     QString read_text(const QString& path) const;
 
@@ -69,6 +77,10 @@ public:
     void set_dialogs(std::unique_ptr<Dialogs> replacement);
     // Tests dictate from recordings: each new worker listens to what this opens.
     void set_audio_source_factory(AudioSourceFactory factory);
+
+protected:
+    // Remembers the window's geometry for the next run.
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     // After every run of update_conversion, once the target pane holds the result.
@@ -91,8 +103,12 @@ private:
     // Shows the font status of label when it differs from the last one reported; with show
     // false it is only taken as reported.
     void report_font(const QString& label, const FontResolution& font, bool show = true);
-    // Makes worker a fresh, idle VoiceWorker wired to this window.
-    void replace_worker();
+    // Makes worker a fresh, idle VoiceWorker wired to this window, asking service.
+    void replace_worker(SpeechServiceSettings service);
+    // The saved address and key, overridden by the environment.
+    SpeechServiceSettings speech_service();
+    // Remembers the folder of path, which the dialog chose, for the next dialogs to start in.
+    void remember_folder(DialogFolder dialog, const QString& path);
 
     // Readies the progress bar and Cancel beside the status line.
     void set_up_tasks();
@@ -117,11 +133,12 @@ private:
     std::unique_ptr<Dialogs> dialogs;
     AudioSourceFactory audio_source_factory; // empty: the default microphone
     QString _reported_font; // the label and font status last shown
-    QString last_folder; // where the last dialog's file was, for the next dialog to start in
     std::unique_ptr<FileTask> task; // while a file is being read or converted
     QString task_activity;
     bool task_cancellable = false;
     QTextCursor read_insertion; // where the text read goes; moves with the edits made meanwhile
+    Preferences preferences;
+    std::unique_ptr<SecretStore> secrets;
 
     QTextEdit* txtL = nullptr;
     ConvertedPane* txtR = nullptr;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <microphone_source.h>
 #include <sanitize.h>
 
 namespace tolmerin {
@@ -21,22 +22,30 @@ void App::set_audio_source_factory(AudioSourceFactory factory)
     audio_source_factory = std::move(factory);
 }
 
-void App::replace_worker()
+void App::replace_worker(SpeechServiceSettings service)
 {
-    worker = audio_source_factory ? std::make_unique<VoiceWorker>(audio_source_factory)
-                                  : std::make_unique<VoiceWorker>();
+    worker = std::make_unique<VoiceWorker>(
+        audio_source_factory ? audio_source_factory : AudioSourceFactory(&open_default_microphone),
+        std::move(service));
     connect(worker.get(), &VoiceWorker::text_recognized, this, &App::on_stt);
     connect(worker.get(), &VoiceWorker::status_update, this, &App::set_status);
     connect(worker.get(), &VoiceWorker::error_occurred, this, &App::on_error);
+}
+
+SpeechServiceSettings App::speech_service()
+{
+    return SpeechServiceSettings::from_environment(
+        {preferences.speech_url().toStdString(), secrets->key().toStdString()});
 }
 
 void App::start_listen()
 {
     if (worker->isRunning())
         return;
-    replace_worker();
-    worker->start();
+    // First, for the keychain may take a moment to give the key, the events going on meanwhile.
     btnStart->setEnabled(false);
+    replace_worker(speech_service());
+    worker->start();
     btnStop->setEnabled(true);
     btnPause->setEnabled(true);
 }

@@ -42,10 +42,11 @@ void App::convert_word_document()
                 .arg(label));
         return;
     }
-    const QString source = dialogs->open_file_name(
-        this, QStringLiteral("Select Word Document"), QString(), QString::fromLatin1(kWordFilter));
+    const QString source = dialogs->open_file_name(this, QStringLiteral("Select Word Document"),
+        preferences.folder(DialogFolder::Document), QString::fromLatin1(kWordFilter));
     if (source.isEmpty())
         return;
+    remember_folder(DialogFolder::Document, source);
     QString output = dialogs->save_file_name(this, QStringLiteral("Save Converted Document"),
         proposed_output(source, encoding), QString::fromLatin1(kWordFilter));
     if (output.isEmpty())

@@ -33,6 +33,9 @@ void App::build_menu(QVBoxLayout* root)
     add_action(
         file, QStringLiteral("&Export to Word\u2026"), QKeySequence::Save, this, &App::export_word);
     file->addSeparator();
+    add_action(file, QStringLiteral("&Settings\u2026"), QKeySequence::Preferences, this,
+        &App::edit_settings);
+    file->addSeparator();
     add_action(file, QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     root->setMenuBar(bar);
 }

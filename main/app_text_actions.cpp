@@ -63,14 +63,15 @@ void App::export_word()
         return;
     const QString family = face();
     const QString proposed = QStringLiteral("punjabi_text.docx");
+    const QString folder = preferences.folder(DialogFolder::Export);
     QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
-        last_folder.isEmpty() ? proposed : QDir(last_folder).filePath(proposed),
+        folder.isEmpty() ? proposed : QDir(folder).filePath(proposed),
         QStringLiteral("Word Documents (*.docx)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".docx");
-    last_folder = QFileInfo(path).absolutePath();
+    remember_folder(DialogFolder::Export, path);
     try {
         save_docx(path, docx_runs(text, family));
         set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());

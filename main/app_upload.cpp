@@ -38,11 +38,11 @@ void App::upload_file()
 {
     if (refuse_second_task(QLatin1String(kUploadTitle)))
         return;
-    const QString path = dialogs->open_file_name(
-        this, QStringLiteral("Select File"), last_folder, QString::fromLatin1(kUploadFilter));
+    const QString path = dialogs->open_file_name(this, QStringLiteral("Select File"),
+        preferences.folder(DialogFolder::Upload), QString::fromLatin1(kUploadFilter));
     if (path.isEmpty())
         return;
-    last_folder = QFileInfo(path).absolutePath();
+    remember_folder(DialogFolder::Upload, path);
     read_file(path);
 }
 

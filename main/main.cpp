@@ -1,5 +1,6 @@
-// tolmerin: the window. The program takes no options of its own.
+// tolmerin: the window. The program takes no options of its own; it remembers its settings.
 #include "app.h"
+#include "keychain_secret_store.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     // The desktop entry's name, so that the desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolmerin.Tolmerin"));
     std::printf("%s\n", qPrintable(tolmerin::intake_backends()));
-    tolmerin::App window;
+    tolmerin::App window(
+        tolmerin::Preferences::of_user(), std::make_unique<tolmerin::KeychainSecretStore>());
     window.show();
     return QApplication::exec();
 }

@@ -97,11 +97,18 @@ std::string service_message(const std::string& body)
 
 } // namespace
 
-SpeechServiceSettings SpeechServiceSettings::from_environment()
+SpeechServiceSettings SpeechServiceSettings::from_environment(const SpeechServiceSettings& saved)
 {
     const QByteArray url = qgetenv("TOLMERIN_SPEECH_URL");
-    return {url.isEmpty() ? kDefaultSpeechUrl : url.toStdString(),
-        qgetenv("TOLMERIN_SPEECH_KEY").toStdString()};
+    const QByteArray key = qgetenv("TOLMERIN_SPEECH_KEY");
+    SpeechServiceSettings settings = saved;
+    if (!url.isEmpty())
+        settings.url = url.toStdString();
+    else if (settings.url.empty())
+        settings.url = kDefaultSpeechUrl;
+    if (!key.isEmpty())
+        settings.key = key.toStdString();
+    return settings;
 }
 
 SpeechRecognizer::SpeechRecognizer(SpeechServiceSettings settings, const std::atomic<bool>& give_up)

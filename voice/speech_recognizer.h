@@ -1,6 +1,7 @@
 // The web speech service's recognise call: a FLAC clip posted over HTTP(S), the first
 // alternative of the first non-empty result as the transcript. The address and the key are
-// settings (TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY); the key is never logged or shown.
+// settings, which TOLMERIN_SPEECH_URL and TOLMERIN_SPEECH_KEY override; the key is never logged
+// or shown.
 #pragma once
 
 #include "phrase_detector.h"
@@ -19,8 +20,9 @@ struct SpeechServiceSettings
     std::string url; // the recognise address, without its query
     std::string key; // may be empty
 
-    // From the environment, with the public address as the default.
-    static SpeechServiceSettings from_environment();
+    // saved, each part overridden by its environment variable when that is set and not empty;
+    // the public address when neither gives one.
+    static SpeechServiceSettings from_environment(const SpeechServiceSettings& saved = {});
 };
 
 class SpeechRecognizer

@@ -18,12 +18,12 @@ QString message_of(const std::exception& error)
 } // namespace
 
 VoiceWorker::VoiceWorker()
-    : VoiceWorker(&open_default_microphone)
+    : VoiceWorker(&open_default_microphone, SpeechServiceSettings::from_environment())
 { }
 
-VoiceWorker::VoiceWorker(AudioSourceFactory source_factory)
+VoiceWorker::VoiceWorker(AudioSourceFactory source_factory, SpeechServiceSettings service)
     : open_source(std::move(source_factory))
-    , recognizer(SpeechServiceSettings::from_environment(), abandoned)
+    , recognizer(std::move(service), abandoned)
 { }
 
 VoiceWorker::~VoiceWorker()

@@ -16,10 +16,10 @@ class VoiceWorker : public QThread
     Q_OBJECT
 
 public:
-    // Listens to the default microphone.
+    // Listens to the default microphone and asks the service the environment names.
     VoiceWorker();
-    // Listens to what open_source gives; tests pass recordings.
-    explicit VoiceWorker(AudioSourceFactory source_factory);
+    // Listens to what open_source gives and asks service; tests pass recordings and a stand-in.
+    VoiceWorker(AudioSourceFactory source_factory, SpeechServiceSettings service);
     // Abandons listening and recognition at once and waits for the thread: no thread outlives it.
     ~VoiceWorker() override;
 

@@ -20,13 +20,31 @@ QString fixture(const QString& name)
     return qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/" + name;
 }
 
-struct Window : WindowProbe
+// Constructed before the window, so that the window's settings can name it.
+struct StandInService
 {
     SpeechStandIn service;
+};
 
-    explicit Window(const QString& recording)
+Preferences asking(const QString& url)
+{
+    Preferences preferences;
+    preferences.set_speech_url(url);
+    return preferences;
+}
+
+std::unique_ptr<SecretStore> keeping(const QString& key)
+{
+    auto secrets = std::make_unique<SessionSecretStore>();
+    secrets->set_key(key);
+    return secrets;
+}
+
+struct Window : StandInService, WindowProbe
+{
+    explicit Window(const QString& recording, const QString& key = QString())
+        : WindowProbe(asking(service.url()), keeping(key))
     {
-        qputenv("TOLMERIN_SPEECH_URL", service.url().toUtf8());
         const std::string path = fixture(recording).toStdString();
         app.set_audio_source_factory([path] { return open_recording(path, 4); });
     }
@@ -80,6 +98,17 @@ private slots:
         w.click("stop");
         QCOMPARE(w.buttons(), "100 " + kPause);
         QCOMPARE(w.status->text(), QStringLiteral("\u2705 Voice recognition stopped"));
+    }
+
+    void the_saved_address_and_key_reach_the_service()
+    {
+        Window w("one-phrase.wav", QStringLiteral("Secret/123+Ab"));
+        w.service.answers = {{200, SpeechStandIn::result(QStringLiteral("\u0A15"))}};
+        w.click("start");
+        QTRY_COMPARE_WITH_TIMEOUT(w.service.requests.size(), 1, 10000);
+        QCOMPARE(w.service.requests.first().query.queryItemValue("key", QUrl::FullyDecoded),
+            QStringLiteral("Secret/123+Ab"));
+        w.click("stop");
     }
 
     void a_worker_error_is_shown_and_resets_the_buttons()

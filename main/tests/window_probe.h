@@ -15,6 +15,12 @@ namespace tolmerin {
 
 struct WindowProbe
 {
+    // By default the window remembers nothing, as a window of the tests should.
+    explicit WindowProbe(Preferences preferences = Preferences(),
+        std::unique_ptr<SecretStore> secrets = std::make_unique<SessionSecretStore>())
+        : app(std::move(preferences), std::move(secrets))
+    { }
+
     App app;
     QTextEdit* source = pane(0);
     QTextEdit* target = pane(1);

@@ -34,11 +34,12 @@ struct Dictation
     std::unique_ptr<VoiceWorker> worker;
     QStringList events;
 
-    explicit Dictation(const QString& recording, const QString& url = QString())
+    explicit Dictation(
+        const QString& recording, const QString& url = QString(), const std::string& key = {})
     {
-        qputenv("TOLMERIN_SPEECH_URL", (url.isEmpty() ? service.url() : url).toUtf8());
         const std::string path = fixture(recording).toStdString();
-        worker = std::make_unique<VoiceWorker>([path] { return open_recording(path, kSpeed); });
+        worker = std::make_unique<VoiceWorker>([path] { return open_recording(path, kSpeed); },
+            SpeechServiceSettings {(url.isEmpty() ? service.url() : url).toStdString(), key});
         QObject::connect(worker.get(), &VoiceWorker::text_recognized, &service,
             [this](const QString& text) { events << "text:" + text; });
         QObject::connect(worker.get(), &VoiceWorker::status_update, &service,
@@ -168,9 +169,7 @@ private slots:
     {
         QFETCH(SpeechStandIn::Answer, answer);
         QFETCH(QString, message);
-        qputenv("TOLMERIN_SPEECH_KEY", "Secret/123+Ab");
-        Dictation dictation("one-phrase.wav");
-        qunsetenv("TOLMERIN_SPEECH_KEY");
+        Dictation dictation("one-phrase.wav", QString(), "Secret/123+Ab");
         dictation.service.answers = {answer};
         dictation.worker->start();
         QVERIFY(dictation.finished(10000));

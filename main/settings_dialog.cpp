@@ -1,0 +1,110 @@
+#include "settings_dialog.h"
+
+#include "preferences.h"
+#include "secret_store.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <speech_recognizer.h>
+
+namespace tolmerin {
+
+namespace {
+
+QLabel* make_note(const QString& text, const char* object_name)
+{
+    auto* note = new QLabel(text);
+    note->setObjectName(QLatin1String(object_name));
+    note->setWordWrap(true);
+    return note;
+}
+
+bool is_web_address(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Preferences& preferences, SecretStore& secrets, QWidget* parent)
+    : QDialog(parent)
+    , preferences_(preferences)
+    , secrets_(secrets)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    const bool key_saved = !secrets_.key().isEmpty();
+
+    url_ = new QLineEdit(preferences_.speech_url());
+    url_->setObjectName(QStringLiteral("speechUrl"));
+    url_->setPlaceholderText(QString::fromLatin1(kDefaultSpeechUrl));
+    // Wide enough to show the public address whole.
+    url_->setMinimumWidth(url_->fontMetrics().horizontalAdvance(url_->placeholderText()) + 24);
+    url_->setAccessibleName(QStringLiteral("Speech service address"));
+    url_->setAccessibleDescription(
+        QStringLiteral("Where dictation sends its recordings; empty for the public service"));
+    key_ = new QLineEdit;
+    key_->setObjectName(QStringLiteral("speechKey"));
+    key_->setEchoMode(QLineEdit::Password);
+    key_->setPlaceholderText(key_saved ? QStringLiteral("saved; type a new key to replace it")
+                                       : QStringLiteral("none saved"));
+    key_->setAccessibleName(QStringLiteral("Speech service key"));
+    key_->setAccessibleDescription(key_->placeholderText());
+    forget_ = new QCheckBox(QStringLiteral("Forget the saved key"));
+    forget_->setObjectName(QStringLiteral("forgetKey"));
+    forget_->setEnabled(key_saved);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Speech service &address:"), url_);
+    form->addRow(QStringLiteral("Speech service &key:"), key_);
+    form->addRow(QString(), forget_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    const QString session_only = secrets_.session_only_reason();
+    if (!session_only.isEmpty())
+        layout->addWidget(make_note(QStringLiteral("\u26A0\uFE0F %1: a key entered here is kept "
+                                                   "for this session only.")
+                                        .arg(session_only),
+            "sessionOnly"));
+    if (qEnvironmentVariableIsSet("TOLMERIN_SPEECH_URL")
+        || qEnvironmentVariableIsSet("TOLMERIN_SPEECH_KEY"))
+        layout->addWidget(make_note(QStringLiteral("TOLMERIN_SPEECH_URL or TOLMERIN_SPEECH_KEY "
+                                                   "is set in the environment and overrides "
+                                                   "these settings."),
+            "environment"));
+    problem_ = make_note(QString(), "problem");
+    problem_->hide();
+    layout->addWidget(problem_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void SettingsDialog::accept()
+{
+    const QString url = url_->text().trimmed();
+    if (!url.isEmpty() && !is_web_address(url)) {
+        problem_->setText(
+            QStringLiteral("\u26A0\uFE0F \"%1\" is no http or https address.").arg(url));
+        problem_->show();
+        url_->setFocus();
+        return;
+    }
+    preferences_.set_speech_url(url);
+    const QString key = key_->text().trimmed();
+    if (!key.isEmpty())
+        secrets_.set_key(key);
+    else if (forget_->isChecked())
+        secrets_.set_key(QString());
+    QDialog::accept();
+}
+
+} // namespace tolmerin
