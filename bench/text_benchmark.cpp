@@ -1,6 +1,7 @@
 // Throughput of sanitize_unicode over the same prose as the converter benchmarks, and over texts
 // made to defeat normalization: long runs of combining marks that are out of canonical order,
-// and letters that decompose.
+// and letters that decompose. Beside it, Qt's own NFC on the same texts, which the clean-up used
+// before: quadratic, so measured on short texts only.
 #include "sample_text.h"
 
 #include <benchmark/benchmark.h>
@@ -35,11 +36,23 @@ void BM_sanitize_unicode(benchmark::State& state)
         state, QString::fromStdU32String(sample_punjabi_text(std::size_t(state.range(0)))));
 }
 
+void qt_nfc_benchmark(benchmark::State& state, const QString& input)
+{
+    for (auto _ : state) {
+        QString output = input.normalized(QString::NormalizationForm_C);
+        benchmark::DoNotOptimize(output.data_ptr());
+    }
+    state.SetItemsProcessed(state.iterations() * input.size());
+}
+
 // clang-format off
 void BM_sanitize_nukta_virama(benchmark::State& state) { sanitize_benchmark(state, repeated(u"\u0A3C\u0A4D", state.range(0))); }
 void BM_sanitize_U0958(benchmark::State& state)        { sanitize_benchmark(state, repeated(u"\u0958", state.range(0))); }
 void BM_sanitize_U0F73(benchmark::State& state)        { sanitize_benchmark(state, repeated(u"\u0F73", state.range(0))); }
 void BM_sanitize_acute_below(benchmark::State& state)  { sanitize_benchmark(state, repeated(u"e\u0301\u0316\u0301\u0316", state.range(0))); }
+void BM_qt_nfc_nukta_virama(benchmark::State& state)   { qt_nfc_benchmark(state, repeated(u"\u0A3C\u0A4D", state.range(0))); }
+void BM_qt_nfc_U0958(benchmark::State& state)          { qt_nfc_benchmark(state, repeated(u"\u0958", state.range(0))); }
+void BM_qt_nfc_U0F73(benchmark::State& state)          { qt_nfc_benchmark(state, repeated(u"\u0F73", state.range(0))); }
 // clang-format on
 
 } // namespace
@@ -49,3 +62,6 @@ BENCHMARK(BM_sanitize_nukta_virama)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::k
 BENCHMARK(BM_sanitize_U0958)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_sanitize_U0F73)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_sanitize_acute_below)->Arg(1 << 20)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_qt_nfc_nukta_virama)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_qt_nfc_U0958)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_qt_nfc_U0F73)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);
