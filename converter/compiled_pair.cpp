@@ -4,7 +4,6 @@
 #include "registry.h"
 
 #include <iterator>
-#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -37,12 +36,13 @@ const CompiledPair* compiled_pair(std::string_view to_font, std::string_view fro
     if (!to || !from)
         return nullptr;
     static std::once_flag built[kRegistered][kRegistered];
-    static std::unique_ptr<const CompiledPair> pairs[kRegistered][kRegistered];
+    // Never destroyed, so that a thread still converting while the program exits finds its pair.
+    static const CompiledPair* pairs[kRegistered][kRegistered] = {};
     std::call_once(built[*to][*from], [&] {
-        pairs[*to][*from] = std::make_unique<const CompiledPair>(
+        pairs[*to][*from] = new CompiledPair(
             fontConvertorConfigs[*to].config, fontConvertorConfigs[*from].config);
     });
-    return pairs[*to][*from].get();
+    return pairs[*to][*from];
 }
 
 } // namespace tolmerin
