@@ -1,45 +1,56 @@
 #include "convert_options.h"
 
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
 #include <optional>
 #include <registry.h>
 
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert --from NAME --to NAME [--sanitize] [--jobs N] [FILE...]\n"
-      "       tolmerin-convert --detect [FILE]\n"
-      "       tolmerin-convert --read [--sanitize] FILE...\n"
-      "       tolmerin-convert --transcribe RECORDING [--to NAME]\n"
-      "       tolmerin-convert --document FILE... --to NAME (--output OUT.docx | --output-dir "
-      "DIR)\n"
+    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--jobs N] [-o OUT | --output-dir "
+      "DIR]\n"
+      "                        [FILE...]\n"
+      "       tolmerin-convert --detect [-o OUT] [FILE]\n"
+      "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] FILE...\n"
+      "       tolmerin-convert --transcribe RECORDING [-t NAME] [-o OUT]\n"
+      "       tolmerin-convert --document FILE... -t NAME (-o OUT.docx | --output-dir DIR)\n"
       "                        [--face FAMILY] [--font-map FILE]\n"
-      "       tolmerin-convert --list\n"
+      "       tolmerin-convert --list | --help | --version\n"
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
-      "in order, or standard input, converts the whole input as one text and writes it to\n"
-      "standard output. Large input streams through in little memory: past its first 4 MB the\n"
-      "output is written as the input is read, so an error found later leaves the part before it\n"
-      "written.\n"
+      "in order, or standard input (no file, or \"-\"), converts the whole input as one text and\n"
+      "writes it to standard output. Large input streams through in little memory: past its first\n"
+      "4 MB the output is written as the input is read, so an error found later leaves the part\n"
+      "before it written. Options take their value as --opt=VALUE or --opt VALUE.\n"
       "\n"
-      "  --from NAME   encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
-      "  --to NAME     encoding of the output\n"
-      "  --sanitize    clean the input first: NFC, one line, single spaces\n"
-      "  --jobs N      convert on N threads (default: one per core for input over 4 MB)\n"
-      "  --docx OUT    write the result as a Word document OUT instead\n"
-      "  --face FAMILY the document's font (default: the target's usual family)\n"
-      "  --detect      print \"Unicode\", or the legacy encoding the input seems to be in\n"
-      "  --read        print the Unicode text of each Word, PDF or image file, a line each\n"
-      "  --transcribe  print each Punjabi phrase spoken in a WAV or FLAC recording, a line each\n"
-      "                (the speech service: TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY)\n"
-      "  --document    convert Word documents run by run by their fonts, formatting kept: runs\n"
-      "                in a legacy font into --to; into a legacy encoding, Unicode Gurmukhi too\n"
-      "                (a folder: its .docx files); a report of each goes to standard error\n"
-      "  --output OUT  the converted document (one FILE)\n"
-      "  --output-dir DIR  where converted documents go, under their own names\n"
-      "  --font-map FILE  more fonts and their encodings, one \"Family = EncodingName\" a line\n"
-      "  --list        print the registered encoding names, one a line\n"
-      "  --help        print this text\n"
-      "  --version     print the program's name and version\n";
+      "  -f, --from NAME    encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
+      "  -t, --to NAME      encoding of the output\n"
+      "  --sanitize         clean the input first: NFC, one line, single spaces\n"
+      "  --jobs N           convert on N threads (default: one per core for input over 4 MB)\n"
+      "  -o, --output OUT   write the text to OUT instead of standard output (with --document:\n"
+      "                     the one converted document); OUT is replaced only once complete\n"
+      "  --output-dir DIR   convert each FILE on its own into DIR, under its own name\n"
+      "  --docx OUT         write the result as a Word document OUT instead\n"
+      "  --face FAMILY      the document's font (default: the target's usual family)\n"
+      "  --detect           print \"Unicode\", or the legacy encoding the input seems to be in\n"
+      "  --read             print the Unicode text of each Word, PDF or image file, a line each\n"
+      "  --transcribe RECORDING\n"
+      "                     print each Punjabi phrase spoken in a WAV or FLAC recording, a line\n"
+      "                     each (the speech service: TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY)\n"
+      "  --document         convert Word documents run by run by their fonts, formatting kept:\n"
+      "                     runs in a legacy font into --to; into a legacy encoding, Unicode\n"
+      "                     Gurmukhi too (a folder: its .docx files); a report of each goes to\n"
+      "                     standard error\n"
+      "  --font-map FILE    more fonts and their encodings, one \"Family = EncodingName\" a line\n"
+      "  --list             print the registered encoding names, one a line\n"
+      "  -h, --help         print this text\n"
+      "  --version          print the program's name and version\n"
+      "\n"
+      "Exit status: 0 done; 1 a file, the output or the speech service failed; 2 bad use (an\n"
+      "unknown option or encoding name, a missing file, input that is not UTF-8), nothing "
+      "written.\n";
 
 std::string registered_names(std::string_view separator)
 {
@@ -54,6 +65,76 @@ std::string registered_names(std::string_view separator)
 
 namespace {
 
+// One option: its names (a short one first, if any), the name of its value (none: a flag) and
+// what a missing or empty value is told.
+struct OptionRow
+{
+    QStringList names;
+    const char* value;
+    const char* missing;
+};
+
+// clang-format off
+const OptionRow kOptionRows[] = {
+    {{"f", "from"},     "NAME",      "--from needs an encoding name"},
+    {{"t", "to"},       "NAME",      "--to needs an encoding name"},
+    {{"o", "output"},   "OUT",       "--output needs a file name"},
+    {{"output-dir"},    "DIR",       "--output-dir needs a file name"},
+    {{"docx"},          "OUT",       "--docx needs a file name"},
+    {{"face"},          "FAMILY",    "--face needs a family name"},
+    {{"font-map"},      "FILE",      "--font-map needs a file name"},
+    {{"jobs"},          "N",         "--jobs needs a number of threads from 1 to 9999"},
+    {{"transcribe"},    "RECORDING", "--transcribe needs a recording"},
+    {{"sanitize"},      nullptr,     nullptr},
+    {{"detect"},        nullptr,     nullptr},
+    {{"read"},          nullptr,     nullptr},
+    {{"document"},      nullptr,     nullptr},
+    {{"list"},          nullptr,     nullptr},
+    {{"h", "help"},     nullptr,     nullptr},
+    {{"version"},       nullptr,     nullptr},
+};
+// clang-format on
+
+struct ModeRow
+{
+    const char* option;
+    ConvertOptions::Mode mode;
+};
+
+const ModeRow kModeRows[] = {
+    {"detect", ConvertOptions::Mode::Detect},
+    {"read", ConvertOptions::Mode::Read},
+    {"transcribe", ConvertOptions::Mode::Transcribe},
+    {"document", ConvertOptions::Mode::Document},
+    {"list", ConvertOptions::Mode::List},
+    {"help", ConvertOptions::Mode::Help},
+    {"version", ConvertOptions::Mode::Version},
+};
+
+const OptionRow* find_row(const QString& name)
+{
+    for (const OptionRow& row : kOptionRows) {
+        if (row.names.contains(name))
+            return &row;
+    }
+    return nullptr;
+}
+
+// The message for a command line the parser refused.
+std::string parse_failure(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        return "unknown option " + std::string(name.size() == 1 ? "-" : "--") + name.toStdString();
+    }
+    // The parser's only other complaint: "Missing value after '--from'."
+    const QRegularExpressionMatch option
+        = QRegularExpression(QStringLiteral("'-*([^']+)'")).match(parser.errorText());
+    const OptionRow* row = option.hasMatch() ? find_row(option.captured(1)) : nullptr;
+    return row != nullptr ? row->missing : parser.errorText().toStdString();
+}
+
 std::optional<UsageError> check_encoding(const std::string& role, const std::string& name)
 {
     if (name.empty())
@@ -64,88 +145,27 @@ std::optional<UsageError> check_encoding(const std::string& role, const std::str
     return std::nullopt;
 }
 
-} // namespace
-
-std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector<std::string>& args)
+bool reads_standard_input(const ConvertOptions& options)
 {
-    ConvertOptions options;
-    bool mode_given = false;
-    const auto set_mode = [&](ConvertOptions::Mode mode) {
-        const bool clash = mode_given && options.mode != mode;
-        options.mode = mode;
-        mode_given = true;
-        return !clash;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--from" || arg == "--to") {
-            if (i + 1 == args.size())
-                return UsageError {arg + " needs an encoding name"};
-            (arg == "--from" ? options.from : options.to) = args[++i];
-        } else if (arg == "--docx" || arg == "--face" || arg == "--output" || arg == "--output-dir"
-            || arg == "--font-map") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                return UsageError {
-                    arg + (arg == "--face" ? " needs a family name" : " needs a file name")};
-            std::string& value = arg == "--docx" ? options.docx
-                : arg == "--face"                ? options.face
-                : arg == "--output"              ? options.output
-                : arg == "--output-dir"          ? options.output_dir
-                                                 : options.font_map;
-            value = args[++i];
-        } else if (arg == "--transcribe") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                return UsageError {"--transcribe needs a recording"};
-            if (!set_mode(ConvertOptions::Mode::Transcribe))
-                return UsageError {"--transcribe goes without --detect, --read, --list and --help"};
-            options.recording = args[++i];
-        } else if (arg == "--document") {
-            if (!set_mode(ConvertOptions::Mode::Document))
-                return UsageError {"--document goes without --detect, --read, --transcribe, --list "
-                                   "and --help"};
-        } else if (arg == "--jobs") {
-            const std::string count = i + 1 < args.size() ? args[++i] : std::string();
-            if (count.empty() || count.size() > 4
-                || count.find_first_not_of("0123456789") != std::string::npos
-                || std::stoul(count) == 0)
-                return UsageError {"--jobs needs a number of threads from 1 to 9999"};
-            options.jobs = unsigned(std::stoul(count));
-        } else if (arg == "--version") {
-            if (!set_mode(ConvertOptions::Mode::Version))
-                return UsageError {"--version goes alone"};
-        } else if (arg == "--sanitize") {
-            options.sanitize = true;
-        } else if (arg == "--detect" || arg == "--read" || arg == "--list" || arg == "--help"
-            || arg == "-h") {
-            const auto mode = arg == "--detect" ? ConvertOptions::Mode::Detect
-                : arg == "--read"               ? ConvertOptions::Mode::Read
-                : arg == "--list"               ? ConvertOptions::Mode::List
-                                                : ConvertOptions::Mode::Help;
-            if (!set_mode(mode))
-                return UsageError {"--detect, --read, --list and --help go alone"};
-        } else if (arg == "--") {
-            options.files.insert(options.files.end(), args.begin() + long(i) + 1, args.end());
-            break;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError {"unknown option " + arg};
-        } else {
-            options.files.push_back(arg);
-        }
+    for (const std::string& file : options.files) {
+        if (file == "-")
+            return true;
     }
+    return false;
+}
 
-    const bool document_options = !options.output.empty() || !options.output_dir.empty();
-    if (document_options && options.mode != ConvertOptions::Mode::Document)
-        return UsageError {"--output and --output-dir belong to --document"};
-    if (!options.font_map.empty() && options.mode != ConvertOptions::Mode::Document
-        && options.mode != ConvertOptions::Mode::Read)
-        return UsageError {"--font-map belongs to --document and --read"};
-
+// What the options of each mode allow; the options read already.
+std::optional<UsageError> check_mode(const ConvertOptions& options)
+{
+    const bool any_output = !options.output.empty() || !options.output_dir.empty();
     switch (options.mode) {
     case ConvertOptions::Mode::Document:
         if (auto error = check_encoding("to", options.to))
-            return *error;
+            return error;
         if (options.files.empty())
             return UsageError {"--document needs a Word document"};
+        if (reads_standard_input(options))
+            return UsageError {"--document reads files, not standard input"};
         if (!options.from.empty() || options.sanitize || !options.docx.empty())
             return UsageError {"--document takes --to, --output or --output-dir, --face and "
                                "--font-map"};
@@ -153,46 +173,117 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             return UsageError {"--document needs either --output OUT.docx or --output-dir DIR"};
         if (!options.output.empty() && options.files.size() > 1)
             return UsageError {"--output takes one document; use --output-dir for several"};
-        break;
+        return std::nullopt;
     case ConvertOptions::Mode::Convert:
         if (auto error = check_encoding("from", options.from))
-            return *error;
+            return error;
         if (auto error = check_encoding("to", options.to))
-            return *error;
+            return error;
         if (!options.face.empty() && options.docx.empty())
             return UsageError {"--face belongs to --docx"};
-        break;
+        if (!options.docx.empty() && any_output)
+            return UsageError {"--docx is the output; it goes without --output and --output-dir"};
+        if (!options.output.empty() && !options.output_dir.empty())
+            return UsageError {"--output and --output-dir go alone"};
+        if (!options.output_dir.empty() && (options.files.empty() || reads_standard_input(options)))
+            return UsageError {"--output-dir converts named files, not standard input"};
+        return std::nullopt;
     case ConvertOptions::Mode::Transcribe:
-        if (options.to.empty())
-            options.to = std::string(kUnicodeEncoding);
         if (auto error = check_encoding("to", options.to))
-            return *error;
+            return error;
         if (!options.from.empty() || !options.docx.empty() || !options.face.empty()
-            || !options.files.empty())
-            return UsageError {"--transcribe takes --to only"};
-        break;
+            || !options.files.empty() || !options.output_dir.empty())
+            return UsageError {"--transcribe takes --to and --output only"};
+        return std::nullopt;
     case ConvertOptions::Mode::Read:
         if (options.files.empty())
             return UsageError {"--read needs a file"};
+        if (reads_standard_input(options))
+            return UsageError {"--read reads files, not standard input"};
         if (!options.from.empty() || !options.to.empty() || !options.docx.empty()
-            || !options.face.empty())
-            return UsageError {"--read takes --sanitize and --font-map only"};
-        break;
+            || !options.face.empty() || !options.output_dir.empty())
+            return UsageError {"--read takes --sanitize, --font-map and --output only"};
+        return std::nullopt;
     case ConvertOptions::Mode::Detect:
-        if (options.files.size() > 1)
-            return UsageError {"--detect reads one file at most"};
-        [[fallthrough]];
     case ConvertOptions::Mode::List:
     case ConvertOptions::Mode::Help:
     case ConvertOptions::Mode::Version:
-        if (!options.from.empty() || !options.to.empty() || options.sanitize
-            || !options.docx.empty() || !options.face.empty())
-            return UsageError {
-                "--from, --to, --sanitize, --docx and --face belong to a conversion"};
-        if (options.mode != ConvertOptions::Mode::Detect && !options.files.empty())
-            return UsageError {"--list and --help take no file"};
         break;
     }
+    if (!options.from.empty() || !options.to.empty() || options.sanitize || !options.docx.empty()
+        || !options.face.empty())
+        return UsageError {"--from, --to, --sanitize, --docx and --face belong to a conversion"};
+    if (!options.output_dir.empty() || (options.mode != ConvertOptions::Mode::Detect && any_output))
+        return UsageError {"--output and --output-dir belong to a conversion, --detect, --read, "
+                           "--transcribe and --document"};
+    if (options.mode == ConvertOptions::Mode::Detect) {
+        if (options.files.size() > 1)
+            return UsageError {"--detect reads one file at most"};
+    } else if (!options.files.empty()) {
+        return UsageError {"--list, --help and --version take no file"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector<std::string>& args)
+{
+    QCommandLineParser parser;
+    for (const OptionRow& row : kOptionRows) {
+        parser.addOption(row.value != nullptr
+                ? QCommandLineOption(row.names, QString(), QString::fromLatin1(row.value))
+                : QCommandLineOption(row.names));
+    }
+    QStringList arguments {QStringLiteral("tolmerin-convert")};
+    for (const std::string& arg : args)
+        arguments << QString::fromStdString(arg);
+    if (!parser.parse(arguments))
+        return UsageError {parse_failure(parser)};
+
+    ConvertOptions options;
+    const auto value = [&](const char* name) { return parser.value(name).toStdString(); };
+    for (const OptionRow& row : kOptionRows) {
+        if (row.value != nullptr && parser.isSet(row.names.last())
+            && parser.value(row.names.last()).isEmpty())
+            return UsageError {row.missing};
+    }
+    options.from = value("from");
+    options.to = value("to");
+    options.output = value("output");
+    options.output_dir = value("output-dir");
+    options.docx = value("docx");
+    options.face = value("face");
+    options.font_map = value("font-map");
+    options.recording = value("transcribe");
+    options.sanitize = parser.isSet("sanitize");
+    for (const QString& file : parser.positionalArguments())
+        options.files.push_back(file.toStdString());
+    if (parser.isSet("jobs")) {
+        const std::string count = value("jobs");
+        if (count.size() > 4 || count.find_first_not_of("0123456789") != std::string::npos
+            || std::stoul(count) == 0)
+            return UsageError {"--jobs needs a number of threads from 1 to 9999"};
+        options.jobs = unsigned(std::stoul(count));
+    }
+
+    int modes = 0;
+    for (const ModeRow& row : kModeRows) {
+        if (parser.isSet(row.option)) {
+            options.mode = row.mode;
+            ++modes;
+        }
+    }
+    if (modes > 1)
+        return UsageError {"--detect, --read, --transcribe, --document, --list, --help and "
+                           "--version go alone"};
+    if (options.mode == ConvertOptions::Mode::Transcribe && options.to.empty())
+        options.to = std::string(kUnicodeEncoding);
+    if (!options.font_map.empty() && options.mode != ConvertOptions::Mode::Document
+        && options.mode != ConvertOptions::Mode::Read)
+        return UsageError {"--font-map belongs to --document and --read"};
+    if (auto error = check_mode(options))
+        return *error;
     return options;
 }
 

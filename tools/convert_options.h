@@ -30,10 +30,12 @@ struct ConvertOptions
     std::string docx; // write a Word document there instead of standard output
     std::string face; // the document's font; empty: the target's usual family
     std::string recording; // for Transcribe
-    std::string output; // for Document: the one converted document
-    std::string output_dir; // for Document: where the converted documents go, by their names
+    std::string output; // the text written there, not to standard output; for Document the one
+                        // converted document
+    std::string output_dir; // for Convert and Document: each file converted on its own into it,
+                            // under its own name
     std::string font_map; // more families and their encodings, for Document and Read
-    std::vector<std::string> files; // none: standard input
+    std::vector<std::string> files; // none: standard input, which "-" names too
 };
 
 struct UsageError

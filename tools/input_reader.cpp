@@ -1,5 +1,6 @@
 #include "input_reader.h"
 
+#include "input_files.h"
 #include "utf8.h"
 
 #include <cerrno>
@@ -11,11 +12,6 @@
 namespace tolmerin {
 
 namespace {
-
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The bytes of an open stream; nullopt when reading fails, with the system's reason in reason.
 std::optional<std::string> read_all(std::FILE* stream, std::string& reason)
@@ -58,10 +54,10 @@ std::variant<std::u32string, InputError> read_utf8_input(const std::vector<std::
         return read_stream(stdin, "standard input");
     std::u32string text;
     for (const std::string& name : files) {
-        const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
+        const InputFile file = open_input(name);
         if (!file)
             return InputError {"cannot open \"" + name + "\": " + std::strerror(errno)};
-        auto part = read_stream(file.get(), "\"" + name + "\"");
+        auto part = read_stream(file.get(), input_name(name));
         if (auto* error = std::get_if<InputError>(&part))
             return *error;
         text += std::get<std::u32string>(part);

@@ -1,5 +1,6 @@
 #include "stream_conversion.h"
 
+#include "input_files.h"
 #include "ordered_jobs.h"
 #include "read_buffer.h"
 #include "utf8.h"
@@ -248,22 +249,13 @@ std::uintmax_t known_size(const std::vector<std::string>& files)
     std::uintmax_t size = 0;
     for (const std::string& file : files) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error))
+        if (is_standard_input(file) || !std::filesystem::is_regular_file(file, error))
             continue;
         const std::uintmax_t bytes = std::filesystem::file_size(file, error);
         size += error ? 0 : bytes;
     }
     return size;
 }
-
-struct FileCloser
-{
-    void operator()(std::FILE* file) const
-    {
-        if (file != stdin)
-            std::fclose(file);
-    }
-};
 
 class StreamConversion
 {
@@ -290,20 +282,20 @@ public:
         }
         jobs_.finish();
         if (!failure_ && !finish_output())
-            failure_ = StreamFailure {"cannot write standard output: " + reason_, false};
+            failure_
+                = StreamFailure {"cannot write " + request_.output_name + ": " + reason_, false};
         return failure_;
     }
 
 private:
     std::string name_of(std::size_t source) const
     {
-        return files_.empty() ? std::string("standard input") : "\"" + files_[source] + "\"";
+        return files_.empty() ? std::string("standard input") : input_name(files_[source]);
     }
 
     void read_source(std::size_t source)
     {
-        std::unique_ptr<std::FILE, FileCloser> file(
-            files_.empty() ? stdin : std::fopen(files_[source].c_str(), "rb"));
+        const InputFile file = files_.empty() ? InputFile(stdin) : open_input(files_[source]);
         if (!file) {
             failure_ = StreamFailure {
                 "cannot open \"" + files_[source] + "\": " + std::strerror(errno), true};
@@ -359,7 +351,8 @@ private:
             return true;
         }
         if (!write_held() || !write_bytes(output.bytes)) {
-            failure_ = StreamFailure {"cannot write standard output: " + reason_, false};
+            failure_
+                = StreamFailure {"cannot write " + request_.output_name + ": " + reason_, false};
             return false;
         }
         return true;

@@ -19,6 +19,7 @@ struct StreamRequest
     unsigned jobs = 0; // threads; 0: one for small input, one per core past a few megabytes
     std::size_t chunk_code_points = 64 * 1024; // the size a chunk is cut at, at least, about
     std::size_t hold_back_bytes = 4 * 1024 * 1024; // input read before output and threads start
+    std::string output_name = "standard output"; // how a failure to write names the output
 };
 
 struct StreamFailure
@@ -27,8 +28,8 @@ struct StreamFailure
     bool bad_input; // the input could not be read or decoded; otherwise writing failed
 };
 
-// Reads the files, or standard input when there are none. Output is held back until
-// hold_back_bytes of input have been read, so a small input that fails writes nothing.
+// Reads the files ("-": standard input), or standard input when there are none. Output is held back
+// until hold_back_bytes of input have been read, so a small input that fails writes nothing.
 std::optional<StreamFailure> convert_stream(
     const std::vector<std::string>& files, const StreamRequest& request, std::FILE* out);
 

@@ -1,7 +1,10 @@
 // tolmerin-convert: converts UTF-8 text between Gurmukhi encodings from the command line.
-// Exit status: 0 done, 1 a file or the output failed, 2 bad use (nothing is written then).
+// Results go to standard output (or --output), diagnostics to standard error. Exit status: 0 done,
+// 1 a file, the output or the speech service failed, 2 bad use (nothing is written then).
 #include "convert_options.h"
+#include "input_files.h"
 #include "input_reader.h"
+#include "output_file.h"
 #include "stream_conversion.h"
 #include "utf8.h"
 
@@ -43,14 +46,35 @@ int fail(const std::string& message)
     return kBadUse;
 }
 
-int write_output(const std::string& bytes)
+// Where the results go: standard output, or the file of --output.
+struct Output
 {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()
-        || std::fflush(stdout) != 0) {
-        std::perror("tolmerin-convert: cannot write standard output");
+    std::FILE* stream;
+    std::string name; // for messages
+};
+
+const Output kStandardOutput {stdout, "standard output"};
+
+int write_output(const Output& out, const std::string& bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.stream) != bytes.size()
+        || std::fflush(out.stream) != 0) {
+        std::perror(("tolmerin-convert: cannot write " + out.name).c_str());
         return kOutputFailed;
     }
     return 0;
+}
+
+// The first of files that cannot be read, as the message of bad use; empty when all can.
+std::string unreadable_file(const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        const QFileInfo info(QString::fromStdString(file));
+        if (!is_standard_input(file) && (!info.isFile() || !info.isReadable()))
+            return "cannot open \"" + file
+                + "\": " + (info.exists() ? "not a readable file" : "No such file or directory");
+    }
+    return std::string();
 }
 
 std::u32string converted(const ConvertOptions& options, const std::u32string& input)
@@ -61,15 +85,56 @@ std::u32string converted(const ConvertOptions& options, const std::u32string& in
     return PunjabiFontConverter().convert_font(text, options.from, options.to);
 }
 
-// Converts the input to standard output as it streams in.
-int convert_to_output(const ConvertOptions& options)
+// Converts files (none: standard input) to out as the input streams in.
+int convert_to_output(
+    const ConvertOptions& options, const std::vector<std::string>& files, const Output& out)
 {
-    const StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
-    const std::optional<StreamFailure> failure = convert_stream(options.files, request, stdout);
+    StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
+    request.output_name = out.name;
+    const std::optional<StreamFailure> failure = convert_stream(files, request, out.stream);
     if (!failure)
         return 0;
     std::fprintf(stderr, "tolmerin-convert: %s\n", failure->message.c_str());
     return failure->bad_input ? kBadUse : kOutputFailed;
+}
+
+// Converts each file on its own into the folder of --output-dir, under its own name, going on
+// past a file that fails.
+int convert_each_file(const ConvertOptions& options)
+{
+    if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
+        return fail(unreadable);
+    const QDir folder(QString::fromStdString(options.output_dir));
+    if (!QDir().mkpath(folder.path()))
+        return fail("cannot make the folder " + options.output_dir);
+    QStringList targets;
+    for (const std::string& file : options.files) {
+        const QFileInfo source(QString::fromStdString(file));
+        const QString target = folder.filePath(source.fileName());
+        if (targets.contains(target))
+            return fail("two files named " + source.fileName().toStdString() + " would both go to "
+                + target.toStdString());
+        if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
+            return fail(file + " would be written over; choose another --output-dir");
+        targets << target;
+    }
+    int status = 0;
+    for (std::size_t i = 0; i < options.files.size(); ++i) {
+        OutputFile target(targets[int(i)].toStdString());
+        if (target.stream() == nullptr) {
+            std::fprintf(stderr, "tolmerin-convert: %s\n", target.error().c_str());
+            status = kOutputFailed;
+            continue;
+        }
+        const Output out {target.stream(), "\"" + targets[int(i)].toStdString() + "\""};
+        if (convert_to_output(options, {options.files[i]}, out) != 0) {
+            status = kOutputFailed;
+        } else if (!target.commit()) {
+            std::fprintf(stderr, "tolmerin-convert: %s\n", target.error().c_str());
+            status = kOutputFailed;
+        }
+    }
+    return status;
 }
 
 // The family the window's dropdown sets for an encoding, else the encoding's own name.
@@ -126,8 +191,10 @@ private:
 };
 
 // Prints the text of each file, going on past a file that fails.
-int read_documents(const ConvertOptions& options)
+int read_documents(const ConvertOptions& options, const Output& out)
 {
+    if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
+        return fail(unreadable);
     const PunjabiFontConverter converter;
     TerminalProgress terminal;
     int status = 0;
@@ -138,7 +205,7 @@ int read_documents(const ConvertOptions& options)
             terminal.end_line();
             if (options.sanitize)
                 text = sanitize_unicode(text);
-            if (write_output(text.toStdString() + "\n") != 0)
+            if (write_output(out, text.toStdString() + "\n") != 0)
                 return kOutputFailed;
         } catch (const std::exception& error) {
             terminal.end_line();
@@ -215,7 +282,7 @@ int convert_documents(const ConvertOptions& options)
 }
 
 // Prints each phrase of the recording, cleaned and converted into the target.
-int transcribe(const ConvertOptions& options)
+int transcribe(const ConvertOptions& options, const Output& out)
 {
     std::vector<std::string> phrases;
     try {
@@ -231,7 +298,63 @@ int transcribe(const ConvertOptions& options)
             cleaned.toStdU32String(), kUnicodeEncoding, options.to);
         lines += U'\n';
     }
-    return write_output(encode_utf8(lines));
+    return write_output(out, encode_utf8(lines));
+}
+
+// Runs the mode, its text going to out.
+int run(const ConvertOptions& options, const Output& out)
+{
+    switch (options.mode) {
+    case ConvertOptions::Mode::Help:
+        return write_output(out, kConvertUsage);
+    case ConvertOptions::Mode::Version:
+        return write_output(out, "tolmerin-convert " TOLMERIN_VERSION "\n");
+    case ConvertOptions::Mode::List:
+        return write_output(out, registered_names("\n") + "\n");
+    case ConvertOptions::Mode::Read:
+        return read_documents(options, out);
+    case ConvertOptions::Mode::Transcribe:
+        return transcribe(options, out);
+    case ConvertOptions::Mode::Document:
+        return convert_documents(options);
+    case ConvertOptions::Mode::Convert:
+        if (!options.output_dir.empty())
+            return convert_each_file(options);
+        if (options.docx.empty())
+            return convert_to_output(options, options.files, out);
+        break;
+    case ConvertOptions::Mode::Detect:
+        break;
+    }
+    const auto input = read_utf8_input(options.files);
+    if (const auto* error = std::get_if<InputError>(&input))
+        return fail(error->message);
+    const auto& text = std::get<std::u32string>(input);
+    if (options.mode == ConvertOptions::Mode::Detect)
+        return write_output(out, detected(text));
+    return write_document(options, converted(options, text));
+}
+
+// With --output the text goes to that file, which is put in place once the run has written it.
+int run_to_output(const ConvertOptions& options)
+{
+    if (options.output.empty() || options.mode == ConvertOptions::Mode::Document)
+        return run(options, kStandardOutput);
+    OutputFile file(options.output);
+    if (file.stream() == nullptr) {
+        std::fprintf(stderr, "tolmerin-convert: %s\n", file.error().c_str());
+        return kOutputFailed;
+    }
+    const int status = run(options, {file.stream(), "\"" + options.output + "\""});
+    // A read that went on past a file that failed keeps the text of the others.
+    const bool keep = status == 0
+        || (options.mode == ConvertOptions::Mode::Read && status == kOutputFailed
+            && file.written());
+    if (keep && !file.commit()) {
+        std::fprintf(stderr, "tolmerin-convert: %s\n", file.error().c_str());
+        return kOutputFailed;
+    }
+    return status;
 }
 
 } // namespace
@@ -243,33 +366,5 @@ int main(int argc, char** argv)
     const auto parsed = parse_convert_options(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return fail(error->message + " (see --help)");
-    const auto& options = std::get<ConvertOptions>(parsed);
-
-    switch (options.mode) {
-    case ConvertOptions::Mode::Help:
-        return write_output(kConvertUsage);
-    case ConvertOptions::Mode::Version:
-        return write_output("tolmerin-convert " TOLMERIN_VERSION "\n");
-    case ConvertOptions::Mode::List:
-        return write_output(registered_names("\n") + "\n");
-    case ConvertOptions::Mode::Read:
-        return read_documents(options);
-    case ConvertOptions::Mode::Transcribe:
-        return transcribe(options);
-    case ConvertOptions::Mode::Document:
-        return convert_documents(options);
-    case ConvertOptions::Mode::Convert:
-        if (options.docx.empty())
-            return convert_to_output(options);
-        break;
-    case ConvertOptions::Mode::Detect:
-        break;
-    }
-    const auto input = read_utf8_input(options.files);
-    if (const auto* error = std::get_if<InputError>(&input))
-        return fail(error->message);
-    const auto& text = std::get<std::u32string>(input);
-    if (options.mode == ConvertOptions::Mode::Detect)
-        return write_output(detected(text));
-    return write_document(options, converted(options, text));
+    return run_to_output(std::get<ConvertOptions>(parsed));
 }

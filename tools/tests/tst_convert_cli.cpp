@@ -74,6 +74,95 @@ private slots:
                            "\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"));
     }
 
+    // Every way of spelling a conversion gives the same text; "-" is standard input.
+    void conventional_forms_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("output");
+        const QByteArray book = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C").toUtf8();
+        // clang-format off
+        QTest::newRow("long")         << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni"} << book;
+        QTest::newRow("equals")       << QStringList {"--from=AnmolLipi", "--to=AnmolUni"} << book;
+        QTest::newRow("short")        << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni"} << book;
+        QTest::newRow("short-joined") << QStringList {"-fAnmolLipi", "-tAnmolUni"} << book;
+        QTest::newRow("dash")         << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "-"} << book;
+        QTest::newRow("after-files")  << QStringList {"-", "-t", "AnmolUni", "-f", "AnmolLipi"} << book;
+        QTest::newRow("double-dash")  << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--", "-"} << book;
+        QTest::newRow("detect-dash")  << QStringList {"--detect", "-"} << QByteArray("AnmolLipi\n");
+        QTest::newRow("help-short")   << QStringList {"-h"} << QByteArray("Usage: tolmerin-convert");
+        // clang-format on
+    }
+    void conventional_forms()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, output);
+        const Run run = run_convert(args, "ikqwb");
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out.left(output.size()), output);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void writes_the_text_to_the_output_file_only_once_complete()
+    {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("out.txt");
+        const Run done = run_convert({"-f", "AnmolLipi", "-t", "AnmolUni", "-o", out}, "ikqwb");
+        QCOMPARE(done.exit_code, 0);
+        QVERIFY(done.out.isEmpty());
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QString::fromUtf8(written.readAll()), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
+        written.close();
+
+        // Bad input leaves the file that stood there as it was, and no temporary beside it.
+        const Run bad = run_convert({"--from=AnmolLipi", "--to=Asees", "--output=" + out}, "k\xFF");
+        QCOMPARE(bad.exit_code, 2);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QString::fromUtf8(written.readAll()), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.txt"});
+
+        // --read and --detect write there too.
+        const Run detect = run_convert({"--detect", "-o", out}, "ikqwb");
+        QCOMPARE(detect.exit_code, 0);
+        QVERIFY(detect.out.isEmpty());
+        written.close();
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("AnmolLipi\n"));
+    }
+
+    void converts_each_file_into_the_output_folder()
+    {
+        QTemporaryDir dir;
+        for (const auto& [name, text] :
+            {std::pair {"first.txt", QByteArray("ik")}, std::pair {"second.txt", QByteArray("qwb")},
+                std::pair {"bad.txt", QByteArray("\xFF")}}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        const Run run
+            = run_convert({"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir", dir.filePath("out"),
+                dir.filePath("first.txt"), dir.filePath("bad.txt"), dir.filePath("second.txt")});
+        // Each file on its own: "i" alone is a sihari with nothing after it.
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: \"" + dir.filePath("bad.txt") + "\": not valid UTF-8 at byte 0\n");
+        QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files),
+            QStringList({"first.txt", "second.txt"}));
+        QFile second(dir.filePath("out/second.txt"));
+        QVERIFY(second.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(second.readAll()), QStringLiteral("\u0A24\u0A3E\u0A2C"));
+
+        // Into the folder the files stand in: refused before anything is written.
+        const Run over = run_convert({"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir",
+            dir.path(), dir.filePath("first.txt")});
+        QCOMPARE(over.exit_code, 2);
+        QVERIFY(over.err.contains("would be written over"));
+    }
+
     void version_names_the_program()
     {
         const Run run = run_convert({"--version"});
@@ -338,9 +427,42 @@ private slots:
                "--help)\n";
         QTest::newRow("document-without-target") << QStringList {"--document", "a.docx", "--output",
             "c.docx"} << QByteArray() << "tolmerin-convert: missing --to NAME (see --help)\n";
-        QTest::newRow("output-without-document")
-            << QStringList {"--read", "a.docx", "--output", "c.docx"} << QByteArray()
-            << "tolmerin-convert: --output and --output-dir belong to --document (see --help)\n";
+        QTest::newRow("output-of-a-list")
+            << QStringList {"--list", "--output", "c.txt"} << QByteArray()
+            << "tolmerin-convert: --output and --output-dir belong to a conversion, --detect, "
+               "--read, --transcribe and --document (see --help)\n";
+        QTest::newRow("read-into-a-folder")
+            << QStringList {"--read", "a.docx", "--output-dir", "out"} << QByteArray()
+            << "tolmerin-convert: --read takes --sanitize, --font-map and --output only (see "
+               "--help)\n";
+        QTest::newRow("read-missing-file")
+            << QStringList {"--read", "/nonexistent/a.pdf"} << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/a.pdf\": No such file or directory\n";
+        QTest::newRow("read-standard-input")
+            << QStringList {"--read", "-"} << QByteArray("k")
+            << "tolmerin-convert: --read reads files, not standard input (see --help)\n";
+        QTest::newRow("output-dir-of-standard-input")
+            << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir", "out"}
+            << QByteArray("k")
+            << "tolmerin-convert: --output-dir converts named files, not standard input (see "
+               "--help)\n";
+        QTest::newRow("output-and-output-dir")
+            << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "-o", "a", "--output-dir", "b",
+                   "c.txt"}
+            << QByteArray()
+            << "tolmerin-convert: --output and --output-dir go alone (see --help)\n";
+        QTest::newRow("short-option-unknown") << QStringList {
+            "-x"} << QByteArray() << "tolmerin-convert: unknown option -x (see --help)\n";
+        QTest::newRow("short-option-without-value")
+            << QStringList {"-t", "AnmolUni", "-f"} << QByteArray()
+            << "tolmerin-convert: --from needs an encoding name (see --help)\n";
+        QTest::newRow("empty-value")
+            << QStringList {"--from=", "--to", "AnmolUni"} << QByteArray()
+            << "tolmerin-convert: --from needs an encoding name (see --help)\n";
+        QTest::newRow("two-modes")
+            << QStringList {"--list", "--version"} << QByteArray()
+            << "tolmerin-convert: --detect, --read, --transcribe, --document, --list, --help and "
+               "--version go alone (see --help)\n";
         QTest::newRow("missing-document")
             << QStringList {"--document", "/nonexistent/a.docx", "--to", "Asees", "--output",
                    "c.docx"}

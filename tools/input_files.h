@@ -1,0 +1,38 @@
+// The input files of a command line, "-" standing for standard input as it does everywhere.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace tolmerin {
+
+struct InputCloser
+{
+    void operator()(std::FILE* file) const
+    {
+        if (file != stdin)
+            std::fclose(file);
+    }
+};
+
+using InputFile = std::unique_ptr<std::FILE, InputCloser>;
+
+inline bool is_standard_input(const std::string& name)
+{
+    return name == "-";
+}
+
+// name opened for reading in binary, standard input for "-"; null, with errno set, on failure.
+inline InputFile open_input(const std::string& name)
+{
+    return InputFile(is_standard_input(name) ? stdin : std::fopen(name.c_str(), "rb"));
+}
+
+// name as messages give it: "standard input", else in double quotes.
+inline std::string input_name(const std::string& name)
+{
+    return is_standard_input(name) ? std::string("standard input") : "\"" + name + "\"";
+}
+
+} // namespace tolmerin
