@@ -117,7 +117,13 @@ QString _first_family(const QString& fam)
 
 FontResolution load_or_find_family(const QString& desired)
 {
-    return load_or_find_family(desired, QDir(resource_directory()).filePath("fonts"));
+    FontResolution resolution {desired, false};
+    for (const QString& folder : fonts_folders()) {
+        resolution = load_or_find_family(desired, folder);
+        if (resolution.found)
+            break;
+    }
+    return resolution;
 }
 
 FontResolution load_or_find_family(const QString& desired, const QString& fonts_folder)

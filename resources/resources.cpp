@@ -41,6 +41,13 @@ QString resource_directory()
     return runs_installed() ? installed_data_directory() : QCoreApplication::applicationDirPath();
 }
 
+QStringList fonts_folders()
+{
+    return {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("fonts"),
+        QDir(resource_directory()).filePath("fonts")};
+}
+
 const QString& POPPLER_PATH()
 {
     static const QString path = find_poppler_path();

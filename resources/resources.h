@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tolmerin {
 
@@ -12,6 +13,11 @@ bool runs_installed();
 
 // <prefix>/share/tolmerin when installed, else the directory of the program file.
 QString resource_directory();
+
+// The folders legacy fonts are looked for in, in order: the user's own (the application's data
+// folder, such as ~/.local/share/Tolmerin/fonts), since the legacy fonts cannot be shipped, then
+// the program's resource directory's.
+QStringList fonts_folders();
 
 // The folder of Poppler's command-line tools, settled on first use for the whole run.
 const QString& POPPLER_PATH();

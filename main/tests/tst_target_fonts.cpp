@@ -3,9 +3,11 @@
 #include "target_fonts.h"
 
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <resources.h>
 
 using namespace tolmerin;
 
@@ -118,6 +120,21 @@ private slots:
         QCOMPARE(encoding_for_label("Raavi (Unicode)"), QStringLiteral("Unicode"));
         QCOMPARE(family_for_label("no such label"), QStringLiteral("Raavi"));
         QCOMPARE(encoding_for_label("no such label"), QStringLiteral("Unicode"));
+    }
+
+    // Last: it registers "AmritLipi", which the fixture folder must never give.
+    void found_in_the_users_own_fonts_folder_first()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString own = fonts_folders().first();
+        QCOMPARE(own, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/fonts");
+        QVERIFY(QDir().mkpath(own));
+        QVERIFY(QFile::copy(fixture("folder/AmritLipiNew.ttf"), own + "/AmritLipi.ttf"));
+        const FontResolution resolution = load_or_find_family("AmritLipi");
+        QDir(own).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+        QCOMPARE(resolution.family, QStringLiteral("AmritLipi"));
+        QVERIFY(resolution.found);
     }
 };
 
