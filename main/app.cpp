@@ -2,10 +2,12 @@
 
 #include "accessible_labels.h"
 #include "app_style.h"
+#include "button_keys.h"
 #include "converted_pane.h"
 #include "flash.h"
 #include "settings_dialog.h"
 #include "target_fonts.h"
+#include "wrapping_row.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -167,7 +170,8 @@ void App::build_ui()
     header->addWidget(credit);
     root->addLayout(header);
 
-    auto* toolbar = new QHBoxLayout;
+    // On a narrow screen the second group, from "Target Font:" on, wraps to a line of its own.
+    auto* toolbar = new WrappingRow;
     toolbar->setContentsMargins(6, 0, 6, 0);
     toolbar->setSpacing(6);
     btnStart = make_button(QStringLiteral("\U0001F3A4 Start"), "start");
@@ -180,6 +184,8 @@ void App::build_ui()
     ddFont->addItems(dropdown_labels());
     ddFont->setAccessibleName(QStringLiteral("Target Font"));
     name_control(ddFont, "font");
+    // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.
+    ddFont->setItemDelegate(new QStyledItemDelegate(ddFont));
     btnConvert = make_button(QStringLiteral("\U0001F504 Convert"), "convert");
     btnVerify = make_button(QStringLiteral("\u2705 Verify"), "verify");
     btnDiff = make_button(QStringLiteral("\U0001F50E Show Diff"), "diff");
@@ -212,6 +218,9 @@ void App::build_ui()
 
     status = new QLabel(QStringLiteral("Ready"));
     name_control(status, "status");
+    // A long status wraps, or is cut at the edge, rather than widening the window.
+    status->setWordWrap(true);
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     barTask = new QProgressBar;
     name_control(barTask, "readProgress");
     btnCancel = make_button(QStringLiteral("\u2716 Cancel"), "cancelRead");
@@ -261,6 +270,7 @@ void App::wire_signals()
         update_conversion();
     });
     connect(_throttle, &QTimer::timeout, this, &App::update_conversion);
+    assign_button_keys(this);
 }
 
 void App::set_status(const QString& m)

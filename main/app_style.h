@@ -19,7 +19,18 @@ inline constexpr char APP_STYLE_SHEET[] =
     "#lbl { color:#495057; font-weight:700; margin:2px 0; }\n"
     "QTextEdit { background:#fff; border:1px solid #cfd6dd; border-radius:8px; padding:10px; font-size:12pt; }\n"
     "QComboBox { padding:7px 10px; border:1px solid #cfd6dd; border-radius:6px; min-width:210px; }\n"
-    "QSplitter::handle { background:#e1e6ec; width:6px; }\n";
+    "QSplitter::handle { background:#e1e6ec; width:6px; }\n"
+    // The focus mark: a dark ring where the window's background shows at rest.
+    "QPushButton { border:3px solid transparent; background-clip:padding; }\n"
+    "QPushButton:focus { border-color:#1b1f23; }\n"
+    "QComboBox:focus { border:3px solid #1b1f23; padding:5px 8px; }\n"
+    "QTextEdit:focus { border:2px solid #2E5984; padding:9px; }\n"
+    // The dropdown's list: dark text on white, the entry under the pointer white on dark blue.
+    "QComboBox { combobox-popup:0; }\n"
+    "QComboBox QAbstractItemView { background:#fff; color:#212529; outline:none; }\n"
+    "QComboBox QAbstractItemView::item { min-height:26px; }\n"
+    "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover "
+    "{ background:#2E5984; color:#fff; }\n";
 // clang-format on
 
 } // namespace tolmerin

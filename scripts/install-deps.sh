@@ -15,8 +15,8 @@ packages=(
     libicu-dev unicode-data bzip2
     # fonts the window's labels need: Gurmukhi and colour emoji
     fonts-lohit-guru fonts-noto-color-emoji
-    # looking at the window headless
-    xvfb xauth
+    # looking at the window headless, and driving it from outside: keys, clipboard, screenshots
+    xvfb xauth xdotool xclip x11-apps netpbm
     # the installation's checks, the .deb and the fresh Debian root it is tried in
     desktop-file-utils appstream groff-base dpkg-dev debootstrap
     # the Word writer and reader

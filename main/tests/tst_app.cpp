@@ -1,7 +1,10 @@
 // The window: start state, the dropdown, the throttle, the flash and the live conversion.
+#include "contrast.h"
 #include "target_fonts.h"
 #include "window_probe.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -234,6 +237,41 @@ private slots:
         w.target->setFocus();
         QTest::keyClick(w.target, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.button("copyR"));
+    }
+
+    // The entry under the pointer is the list's current one, drawn as selected.
+    void dropdown_entries_read_clearly()
+    {
+        Window w;
+        w.app.show();
+        QApplication::setActiveWindow(&w.app);
+        QVERIFY(QTest::qWaitForWindowActive(&w.app));
+        w.dropdown->showPopup();
+        QAbstractItemView* list = w.dropdown->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex hovered = list->model()->index(3, 0);
+        QTest::mouseMove(list->viewport(), list->visualRect(hovered).center());
+        list->setCurrentIndex(hovered);
+        const QImage image = list->viewport()->grab().toImage();
+        const auto area_of = [&](int row) {
+            const QRect logical = list->visualRect(list->model()->index(row, 0));
+            const qreal scale = image.devicePixelRatio();
+            return QRect(logical.topLeft() * scale, logical.size() * scale);
+        };
+        for (const int row : {hovered.row(), 5}) {
+            const QColor background = most_common_colour(image, area_of(row));
+            const double contrast = strongest_contrast(image, area_of(row), background);
+            QVERIFY2(contrast >= 4.5,
+                qPrintable(QStringLiteral("row %1: %2 on %3")
+                               .arg(row)
+                               .arg(contrast)
+                               .arg(background.name())));
+        }
+        // And the entry under the pointer stands out from the others.
+        QVERIFY(contrast_ratio(most_common_colour(image, area_of(hovered.row())),
+                    most_common_colour(image, area_of(5)))
+            >= 3);
+        w.dropdown->hidePopup();
     }
 
     void font_status_texts()

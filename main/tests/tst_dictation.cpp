@@ -3,6 +3,7 @@
 #include "speech_stand_in.h"
 #include "window_probe.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -159,6 +160,24 @@ private slots:
         w.app.stop_listen();
         QCOMPARE(w.status->text(), QStringLiteral("\u2705 Voice recognition stopped"));
         QCOMPARE(w.buttons(), "100 " + kPause);
+    }
+
+    void keys_start_pause_and_stop()
+    {
+        Window w("silence.wav");
+        w.app.show();
+        QApplication::setActiveWindow(&w.app);
+        QVERIFY(QTest::qWaitForWindowActive(&w.app));
+        w.source->setFocus();
+        QTest::keyClick(w.source, Qt::Key_F8);
+        QTRY_COMPARE_WITH_TIMEOUT(w.buttons(), "011 " + kPause, 1000);
+        QTest::keyClick(w.source, Qt::Key_F9);
+        QTRY_COMPARE_WITH_TIMEOUT(w.buttons(), "011 " + kResume, 1000);
+        QTest::keyClick(w.source, Qt::Key_F9);
+        QTRY_COMPARE_WITH_TIMEOUT(w.buttons(), "011 " + kPause, 1000);
+        QTest::keyClick(w.source, Qt::Key_F8, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(w.buttons(), "100 " + kPause, 3000);
+        QVERIFY(w.source->toPlainText().isEmpty());
     }
 
     void closing_the_window_while_listening_is_prompt()
