@@ -7,6 +7,7 @@
 #include "page_renderer.h"
 #include "pdf_text.h"
 #include "read_error.h"
+#include "text_layer_spaces.h"
 
 #include <QFileInfo>
 #include <code_points.h>
@@ -125,12 +126,12 @@ std::optional<QString> text_layer(const PdfPages& pages, char separator, const F
         QStringList texts;
         for (const PageSpans& page : pages.spans)
             texts << spans_to_unicode(page, fonts, converter);
-        return texts.join(joint);
+        return without_space_before_signs(texts.join(joint));
     }
     const QString text = pages.texts.join(joint);
     if (!has_visible_text(text))
         return std::nullopt;
-    return to_unicode(text, converter);
+    return without_space_before_signs(to_unicode(text, converter));
 }
 
 QString read_pdf(const QString& path, const PunjabiFontConverter& converter,

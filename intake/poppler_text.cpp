@@ -1,5 +1,6 @@
 #include "pdf_text.h"
 #include "read_error.h"
+#include "text_layer_spaces.h"
 
 #include <QFile>
 #include <code_points.h>
@@ -76,6 +77,52 @@ void add_box(PageSpans& spans, const poppler::text_box& box)
     }
 }
 
+// Whether the page shows the space that Poppler reports after box, before next. Poppler gives an
+// attaching sign no width, so the advance some fonts give it reads as a gap; where that is in
+// doubt, only a gap wider than such an advance is a space.
+bool page_shows_space(const poppler::text_box& box, const poppler::text_box& next)
+{
+    if (!box.has_space_after())
+        return false;
+    if (!space_is_doubtful(to_qstring(box.text()), to_qstring(next.text())))
+        return true;
+    return next.bbox().left() - box.bbox().right() > kSignAdvanceShare * box.get_font_size();
+}
+
+// text, a page's text as Poppler gives it, without the spaces between two of boxes, its words,
+// that the page does not show. A word not found in text leaves the spaces around it alone.
+QString without_unshown_spaces(const QString& text, const std::vector<poppler::text_box>& boxes)
+{
+    QString mended;
+    int copied = 0; // text before this is in mended, or dropped
+    int searched = 0; // where the next word is looked for
+    int previous_end = -1; // where the previous word ends in text; -1: not found
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QString word = to_qstring(boxes[i].text());
+        const int at = word.isEmpty() ? -1 : text.indexOf(word, searched);
+        if (at >= 0 && previous_end >= 0 && at == previous_end + 1
+            && text[previous_end] == QLatin1Char(' ')
+            && !page_shows_space(boxes[i - 1], boxes[i])) {
+            mended += text.mid(copied, previous_end - copied);
+            copied = previous_end + 1;
+        }
+        previous_end = at < 0 ? -1 : at + int(word.size());
+        searched = std::max(searched, previous_end);
+    }
+    return mended + text.mid(copied);
+}
+
+// Whether text has a space that page_shows_space may doubt, so that its words must be read.
+bool has_doubtful_space(const QString& text)
+{
+    for (int i = text.indexOf(QLatin1Char(' ')); i > 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        if (space_is_doubtful(text.mid(i - 1, 1), text.mid(i + 1, 1)))
+            return true;
+    }
+    return false;
+}
+
 // True when next stands on another line than box: its middle outside box's height, or left of
 // box's start, as where a new column or block begins.
 bool starts_new_line(const poppler::text_box& box, const poppler::text_box& next)
@@ -95,7 +142,7 @@ PageSpans page_spans(const poppler::page& page)
         add_box(spans, boxes[i]);
         if (i + 1 == boxes.size() || starts_new_line(boxes[i], boxes[i + 1]))
             add_separator(spans, QLatin1Char('\n'));
-        else if (boxes[i].has_space_after())
+        else if (page_shows_space(boxes[i], boxes[i + 1]))
             add_separator(spans, QLatin1Char(' '));
     }
     return spans;
@@ -112,7 +159,11 @@ QStringList poppler_page_texts(const QString& path)
             return;
         }
         const std::vector<char> utf8 = page->text().to_utf8();
-        texts << QString::fromUtf8(utf8.data(), int(utf8.size()));
+        const QString text = QString::fromUtf8(utf8.data(), int(utf8.size()));
+        // Its words are read only where a space is in doubt: that takes far longer.
+        texts << (has_doubtful_space(text) ? without_unshown_spaces(
+                      text, page->text_list(poppler::page::text_list_include_font))
+                                           : text);
     });
     return texts;
 }

@@ -31,6 +31,8 @@ packages=(
     nlohmann-json3-dev
     # tests: speech to dictate, a second reader of exported documents, and a word processor that opens them
     espeak-ng python3 libreoffice-writer-nogui
+    # tests: PDFs drawn by cairo, whose text layers place Gurmukhi signs their own way
+    pango1.0-tools
     # tests and benchmarks
     libbenchmark-dev
     # the fuzzers (`make fuzz`): clang and its libFuzzer

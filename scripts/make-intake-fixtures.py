@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Makes the documents that the intake tests and benchmarks read, into OUT_DIR.
 
-Word and PDF files come from LibreOffice (soffice, headless), page images from Poppler's
-pdftoppm, legacy-encoded text from tolmerin-convert; scanned PDFs wrap JPEG pages in a PDF
+Word and PDF files come from LibreOffice (soffice, headless), PDFs drawn by cairo from Pango's
+pango-view and Poppler's pdftocairo, page images from Poppler's pdftoppm, legacy-encoded text
+from tolmerin-convert; scanned PDFs wrap JPEG pages in a PDF
 written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
 """
 import os
@@ -28,6 +29,9 @@ PROSE = [
 # Legacy text layers: ordinary AnmolLipi prose that holds a word the old marker rule took for
 # Asees, and the same prose in Asees.
 LEGACY_PROSE = "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ ਗਿਆਨ ਵਧਦਾ ਹੈ।"
+# Clusters that text layers split: signs that attach to a letter before a space, a word and its
+# punctuation; each PDF maker places the signs in its own way.
+CLUSTERS = "ਖੇਤਾਂ ਵਿੱਚ ਕੰਮ। ਨੰ. 12 ਪੜ੍ਹੋ! ਉਹ ਕੌਣ ਹੈ? ਤੂੰ (ਅਤੇ ਉਹ) ਗਏ।"
 FONT = "Lohit Gurmukhi"
 # A letter as offices keep them: English in a Latin font, Punjabi in legacy fonts that the PDF
 # names. Each paragraph is a list of (family, Unicode text); a legacy family's text is typed in
@@ -242,7 +246,9 @@ asees = write("legacy-asees.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "Asees"
 # One line of prose a page, so that a scan of it shows whether pages keep their order.
 pages_fodt = write("pages.fodt", fodt(paragraphs(PROSE[:1]) + "".join(
     f'<text:p text:style-name="Break">{escape(line)}</text:p>' for line in PROSE[1:])))
-sources = [unicode_pdf, anmol, asees, pages_fodt]
+clusters = write("clusters.fodt", fodt(paragraphs([CLUSTERS]), size="10pt"))
+write("clusters.txt", CLUSTERS + "\n")
+sources = [unicode_pdf, anmol, asees, pages_fodt, clusters]
 if BENCH:
     pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
     sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))
@@ -263,6 +269,11 @@ if BENCH:
 config = os.path.join(OUT, "fonts.conf")
 font_config(config, [os.path.join(FIXTURE_FONTS, "system"), os.path.join(FIXTURE_FONTS, "folder")])
 convert_with_libreoffice(mixed_sources, "pdf", dict(os.environ, FONTCONFIG_FILE=config))
+
+# The clusters drawn by cairo: Pango's own layout, and LibreOffice's PDF printed again by cairo.
+run("pango-view", "--no-display", f"--font={FONT} 12",
+    "--output=" + os.path.join(OUT, "clusters-pango.pdf"), "--text=" + CLUSTERS)
+run("pdftocairo", "-pdf", os.path.join(OUT, "clusters.pdf"), os.path.join(OUT, "clusters-cairo.pdf"))
 
 # Page images of the Unicode PDF at 300 dpi, and a scan of it without a text layer.
 unicode_pdf = os.path.join(OUT, "unicode.pdf")

@@ -25,14 +25,6 @@ bool is_vowel_letter(char32_t c)
     return (c >= 0x0A05 && c <= 0x0A14) || c == 0x0A72 || c == 0x0A73;
 }
 
-// Signs that attach to a preceding letter: vowel signs, virama, nukta, bindi, tippi, addak and
-// the rarer modifiers.
-bool is_dependent_sign(char32_t c)
-{
-    return (c >= 0x0A01 && c <= 0x0A03) || c == 0x0A3C || (c >= 0x0A3E && c <= 0x0A4D)
-        || c == 0x0A51 || c == 0x0A70 || c == 0x0A71 || c == 0x0A75;
-}
-
 // URA and IRI carry vowels: a right conversion joins them with their vowel sign into one
 // independent vowel, so one left bare tells of a wrong reading.
 bool is_bare_vowel_carrier(char32_t c)

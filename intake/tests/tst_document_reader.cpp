@@ -4,6 +4,7 @@
 #include "ocr_engine.h"
 #include "pdf_text.h"
 #include "read_error.h"
+#include "text_layer_spaces.h"
 
 #include <QtTest>
 #include <docx_reader.h>
@@ -161,6 +162,13 @@ private slots:
                                       << "legacy-prose.txt";
         QTest::newRow("mixed-fonts") << "mixed-fonts.pdf"
                                      << "mixed-fonts.txt";
+        // Signs before a space or punctuation, as LibreOffice, Pango and cairo place them.
+        QTest::newRow("clusters-LibreOffice") << "clusters.pdf"
+                                              << "clusters.txt";
+        QTest::newRow("clusters-Pango") << "clusters-pango.pdf"
+                                        << "clusters.txt";
+        QTest::newRow("clusters-cairo") << "clusters-cairo.pdf"
+                                        << "clusters.txt";
     }
     void text_layers()
     {
@@ -231,10 +239,12 @@ private slots:
         // A map line naming a Unicode encoding says that a family is not legacy.
         QTest::newRow("AnmolLipi-not-legacy")
             << "AnmolLipi = AnmolUni" << 1 << legacy(prose[1], "AnmolLipi");
+        // The wrong reading, with no space before a sign, as every text layer reads.
         QTest::newRow("Asees-read-as-AnmolLipi")
             << "Asees = AnmolLipi" << 2
-            << QString::fromStdU32String(PunjabiFontConverter().convert_font(
-                   legacy(prose[2], "Asees").toStdU32String(), "AnmolLipi", kUnicodeEncoding));
+            << without_space_before_signs(
+                   QString::fromStdU32String(PunjabiFontConverter().convert_font(
+                       legacy(prose[2], "Asees").toStdU32String(), "AnmolLipi", kUnicodeEncoding)));
     }
     void the_font_map_given_decides()
     {

@@ -1,0 +1,75 @@
+// The spaces of a text layer around Gurmukhi signs: which are removed, which are in doubt.
+#include "text_layer_spaces.h"
+
+#include <QtTest>
+
+using namespace tolmerin;
+
+class TestTextLayerSpaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void a_space_before_a_sign_goes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        static const struct { const char* name; const char* text; const char* expected; } rows[] = {
+            {"vowel-sign-and-bindi", "ਖੇਤ ਾਂ ਵਿੱਚ",  "ਖੇਤਾਂ ਵਿੱਚ"},
+            {"addak",                "ਵਿ ੱਚ",       "ਵਿੱਚ"},
+            {"tippi",                "ਨ ੰ.",        "ਨੰ."},
+            {"virama",               "ਪ ੍ਰ",        "ਪ੍ਰ"},
+            {"nukta",                "ਫ ਼ਸਲ",       "ਫ਼ਸਲ"},
+            {"two-spaces",           "ਖੇਤ  ਾਂ",     "ਖੇਤ  ਾਂ"},
+            {"between-words",        "ਖੇਤਾਂ ਵਿੱਚ",   "ਖੇਤਾਂ ਵਿੱਚ"},
+            {"after-latin",          "Office ਾ",    "Office ਾ"},
+            {"at-the-start",         " ਾ",          " ਾ"},
+            {"latin-only",           "a . b",       "a . b"},
+        };
+        // clang-format on
+        for (const auto& row : rows)
+            QTest::addRow("%s", row.name)
+                << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected);
+    }
+    void a_space_before_a_sign_goes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(without_space_before_signs(text), expected);
+    }
+
+    void doubtful_spaces_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("doubtful");
+        // clang-format off
+        static const struct { const char* name; const char* before; const char* after; bool doubtful; } rows[] = {
+            {"tippi-full-stop",   "ਨੰ",   ".",     true},
+            {"bindi-comma",       "ਮੈਂ",   ",",     true},
+            {"vowel-sign-danda",  "ਕੀ",   "।",     true},
+            {"vowel-danda",       "ਗਏ",   "।",     false},
+            {"sign-close-paren",  "ਉਹ",   ")",     false},
+            {"tippi-close-paren", "ਤੂੰ",   ")",     true},
+            {"sign-then-word",    "ਖੇਤਾਂ", "ਵਿੱਚ",  false},
+            {"letter-full-stop",  "ਕੰਮ",  ".",     false},
+            {"sign-open-paren",   "ਤੂੰ",   "(",     false},
+            {"latin",             "Co",   ".",     false},
+        };
+        // clang-format on
+        for (const auto& row : rows)
+            QTest::addRow("%s", row.name)
+                << QString::fromUtf8(row.before) << QString::fromUtf8(row.after) << row.doubtful;
+    }
+    void doubtful_spaces()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, doubtful);
+        QCOMPARE(space_is_doubtful(before, after), doubtful);
+    }
+};
+
+QTEST_MAIN(TestTextLayerSpaces)
+#include "tst_text_layer_spaces.moc"
