@@ -192,7 +192,8 @@ void App::build_ui()
     for (QWidget* widget : {btnStart, btnStop, btnPause, btnUpload})
         toolbar->addWidget(widget);
     toolbar->addStretch(1);
-    auto* font_label = new QLabel(QStringLiteral("Target Font:"));
+    // Alt+T, the label's mnemonic, takes the keyboard to the dropdown.
+    auto* font_label = new QLabel(QStringLiteral("&Target Font:"));
     font_label->setBuddy(ddFont);
     toolbar->addWidget(font_label);
     for (QWidget* widget : std::initializer_list<QWidget*> {ddFont, btnConvert, btnVerify, btnDiff})

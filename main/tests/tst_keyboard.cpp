@@ -105,6 +105,16 @@ private slots:
         QVERIFY(w.source->toPlainText().isEmpty());
     }
 
+    void alt_t_goes_to_the_dropdown()
+    {
+        Window w;
+        show_active(w);
+        w.source->setFocus();
+        QTest::keyClick(w.source, Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), w.dropdown);
+        QVERIFY(w.source->toPlainText().isEmpty());
+    }
+
     void tool_tips_name_the_keys_data()
     {
         QTest::addColumn<QString>("name");

@@ -29,7 +29,7 @@ QWidget* control(Window& w, const QString& name)
         return w.dropdown;
     if (name == QLatin1String("font-label")) {
         for (QLabel* label : w.app.findChildren<QLabel*>()) {
-            if (label->text() == QLatin1String("Target Font:"))
+            if (label->buddy() == w.dropdown)
                 return label;
         }
         return nullptr;
