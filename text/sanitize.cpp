@@ -116,6 +116,28 @@ void append_code_point(QString& out, UChar32 c)
 
 using Mark = std::pair<UChar32, std::uint8_t>; // a code point and its combining class
 
+// The combining class of each BMP code point that is its own canonical decomposition, so that a
+// long run of marks costs a table read per mark, not two calls into ICU.
+class PlainBmpClasses
+{
+public:
+    PlainBmpClasses()
+    {
+        classes_.fill(-1);
+        UChar decomposition[32];
+        for (UChar32 c = 0; c <= 0xFFFF; ++c) {
+            UErrorCode status = U_ZERO_ERROR;
+            if (unorm2_getDecomposition(nfd(), c, decomposition, 32, &status) < 0)
+                classes_[std::size_t(c)] = std::int16_t(u_getCombiningClass(c));
+        }
+    }
+    // The class of c, or -1 when c is not in the BMP or decomposes.
+    int operator()(UChar32 c) const { return c <= 0xFFFF ? classes_[std::size_t(c)] : -1; }
+
+private:
+    std::array<std::int16_t, 0x10000> classes_;
+};
+
 // Appends marks in canonical order: stably sorted by combining class.
 void append_in_canonical_order(QString& out, std::vector<Mark>& marks, std::vector<Mark>& sorted)
 {
@@ -146,12 +168,26 @@ QString canonical_decomposition(const QString& s)
     const int32_t length = s.size();
     QString out;
     out.reserve(length + length / 2);
+    static const PlainBmpClasses plain_class;
     std::vector<Mark> marks;
     std::vector<Mark> sorted;
+    const auto add = [&](UChar32 c, std::uint8_t combining_class) {
+        if (combining_class != 0) {
+            marks.emplace_back(c, combining_class);
+            return;
+        }
+        append_in_canonical_order(out, marks, sorted);
+        append_code_point(out, c);
+    };
     UChar decomposition[32];
     for (int32_t i = 0; i < length;) {
         UChar32 c;
         U16_NEXT(text, i, length, c);
+        const int known = plain_class(c);
+        if (known >= 0) {
+            add(c, std::uint8_t(known));
+            continue;
+        }
         UErrorCode status = U_ZERO_ERROR;
         int32_t parts = unorm2_getDecomposition(nfd(), c, decomposition, 32, &status);
         if (parts < 0 || U_FAILURE(status)) {
@@ -161,13 +197,8 @@ QString canonical_decomposition(const QString& s)
         for (int32_t j = 0; j < parts;) {
             UChar32 part;
             U16_NEXT(decomposition, j, parts, part);
-            const auto combining_class = std::uint8_t(u_getCombiningClass(part));
-            if (combining_class != 0) {
-                marks.emplace_back(part, combining_class);
-                continue;
-            }
-            append_in_canonical_order(out, marks, sorted);
-            append_code_point(out, part);
+            const int part_class = plain_class(part);
+            add(part, std::uint8_t(part_class >= 0 ? part_class : u_getCombiningClass(part)));
         }
     }
     append_in_canonical_order(out, marks, sorted);
