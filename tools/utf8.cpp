@@ -76,17 +76,20 @@ std::size_t append_decoded_utf8(
             ++s;
             continue;
         }
-        // Three bytes, as every Gurmukhi letter takes: checked and decoded without a loop.
-        if ((lead & 0xF0) == 0xE0 && end - s >= 3 && is_continuation(s[1])
+        // Three bytes, as every Gurmukhi letter takes: a word's run of them checked and decoded
+        // without the tests above.
+        const unsigned char* const run = s;
+        while (end - s >= 3 && (s[0] & 0xF0) == 0xE0 && is_continuation(s[1])
             && is_continuation(s[2])) {
-            const char32_t c = (char32_t(lead & 0x0F) << 12) | (char32_t(s[1] & 0x3F) << 6)
+            const char32_t c = (char32_t(s[0] & 0x0F) << 12) | (char32_t(s[1] & 0x3F) << 6)
                 | char32_t(s[2] & 0x3F);
-            if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
-                *out++ = c;
-                s += 3;
-                continue;
-            }
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                break;
+            *out++ = c;
+            s += 3;
         }
+        if (s != run)
+            continue;
         const std::size_t length = sequence_length(lead);
         const auto available = std::size_t(end - s);
         if (length != 0 && available < length) {
