@@ -30,7 +30,13 @@ inline constexpr char APP_STYLE_SHEET[] =
     "QComboBox QAbstractItemView { background:#fff; color:#212529; outline:none; }\n"
     "QComboBox QAbstractItemView::item { min-height:26px; }\n"
     "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover "
-    "{ background:#2E5984; color:#fff; }\n";
+    "{ background:#2E5984; color:#fff; }\n"
+    // The menus the same way: the window's pale background would leave a highlight unreadable.
+    "QMenu { background:#fff; color:#212529; border:1px solid #cfd6dd; }\n"
+    "QMenu::item { padding:5px 24px 5px 20px; }\n"
+    "QMenu::item:selected, QMenuBar::item:selected { background:#2E5984; color:#fff; }\n"
+    "QMenu::item:disabled { color:#6c757d; }\n"
+    "QMenu::separator { height:1px; background:#cfd6dd; margin:4px 8px; }\n";
 // clang-format on
 
 } // namespace tolmerin

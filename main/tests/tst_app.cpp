@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextEdit>
@@ -29,6 +31,24 @@ QString engine(const QString& text, const char* to)
 
 const QString kTyped
     = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
+
+// Both rows of a list read clearly, and the highlighted one stands out from the other.
+void verify_rows_read_clearly(const QImage& image, const QRect& highlighted, const QRect& other)
+{
+    const qreal scale = image.devicePixelRatio();
+    const auto pixels = [scale](const QRect& logical) {
+        return QRect(logical.topLeft() * scale, logical.size() * scale);
+    };
+    for (const QRect& row : {pixels(highlighted), pixels(other)}) {
+        const QColor background = most_common_colour(image, row);
+        const double contrast = strongest_contrast(image, row, background);
+        QVERIFY2(contrast >= 4.5,
+            qPrintable(QStringLiteral("%1 on %2").arg(contrast).arg(background.name())));
+    }
+    QVERIFY(contrast_ratio(most_common_colour(image, pixels(highlighted)),
+                most_common_colour(image, pixels(other)))
+        >= 3);
+}
 
 } // namespace
 
@@ -252,26 +272,25 @@ private slots:
         const QModelIndex hovered = list->model()->index(3, 0);
         QTest::mouseMove(list->viewport(), list->visualRect(hovered).center());
         list->setCurrentIndex(hovered);
-        const QImage image = list->viewport()->grab().toImage();
-        const auto area_of = [&](int row) {
-            const QRect logical = list->visualRect(list->model()->index(row, 0));
-            const qreal scale = image.devicePixelRatio();
-            return QRect(logical.topLeft() * scale, logical.size() * scale);
-        };
-        for (const int row : {hovered.row(), 5}) {
-            const QColor background = most_common_colour(image, area_of(row));
-            const double contrast = strongest_contrast(image, area_of(row), background);
-            QVERIFY2(contrast >= 4.5,
-                qPrintable(QStringLiteral("row %1: %2 on %3")
-                               .arg(row)
-                               .arg(contrast)
-                               .arg(background.name())));
-        }
-        // And the entry under the pointer stands out from the others.
-        QVERIFY(contrast_ratio(most_common_colour(image, area_of(hovered.row())),
-                    most_common_colour(image, area_of(5)))
-            >= 3);
+        verify_rows_read_clearly(list->viewport()->grab().toImage(), list->visualRect(hovered),
+            list->visualRect(list->model()->index(5, 0)));
         w.dropdown->hidePopup();
+    }
+
+    void menu_entries_read_clearly()
+    {
+        Window w;
+        w.app.show();
+        QApplication::setActiveWindow(&w.app);
+        QVERIFY(QTest::qWaitForWindowActive(&w.app));
+        QMenu* file = w.app.findChild<QMenuBar*>()->actions().first()->menu();
+        file->popup(w.app.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(file->isVisible());
+        QAction* hovered = file->actions().at(1);
+        file->setActiveAction(hovered);
+        verify_rows_read_clearly(file->grab().toImage(), file->actionGeometry(hovered),
+            file->actionGeometry(file->actions().first()));
+        file->hide();
     }
 
     void font_status_texts()
