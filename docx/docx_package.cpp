@@ -49,6 +49,8 @@ DocxError unsafe(const QString& path, const QString& why)
 
 std::unique_ptr<zip_t, ZipCloser> open_zip(const QString& path)
 {
+    if (is_special_file(path)) // a pipe would block the open for good
+        throw DocxError("cannot open " + quoted_file_name(path) + ": not a regular file");
     int error_code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error_code);
     if (archive == nullptr) {

@@ -206,6 +206,10 @@ def mapped_document():
 
 def bad_documents():
     write_bad_word_files(OUT)
+    pipe = os.path.join(OUT, "pipe.docx")  # a named pipe nobody writes: its open would block
+    if os.path.exists(pipe):
+        os.remove(pipe)
+    os.mkfifo(pipe)
     with zipfile.ZipFile(os.path.join(OUT, "duplicate-part.docx"), "w") as z:
         z.writestr("word/document.xml", part("document", "<w:body/>"))
         with warnings.catch_warnings():

@@ -252,9 +252,9 @@ int convert_documents(const ConvertOptions& options)
     if (has_folder && !options.output.empty())
         return fail("a folder of documents needs --output-dir");
     for (const QString& document : documents) {
-        if (!QFileInfo(document).isFile())
+        if (!QFileInfo::exists(document))
             return fail(
-                "cannot open \"" + document.toStdString() + "\": No such file or directory");
+                "cannot open " + quoted(document).toStdString() + ": No such file or directory");
     }
     if (!options.output_dir.empty() && !QDir().mkpath(QString::fromStdString(options.output_dir)))
         return fail("cannot make the folder " + options.output_dir);
@@ -267,7 +267,7 @@ int convert_documents(const ConvertOptions& options)
             ? QDir(QString::fromStdString(options.output_dir))
                   .filePath(QFileInfo(document).fileName())
             : QString::fromStdString(options.output);
-        const QByteArray name = document.toUtf8();
+        const QByteArray name = quoted(document).toUtf8();
         try {
             const ConversionReport report = convert_document(document, output, target, fonts);
             for (const QString& line : report.lines())

@@ -209,6 +209,8 @@ private slots:
                                  << "cannot parse word/document.xml";
         QTest::newRow("bomb") << "bomb.docx"
                               << "unpacks to more than 256 MiB";
+        QTest::newRow("pipe") << "pipe.docx"
+                              << "cannot open \"pipe.docx\": not a regular file";
     }
     void bad_packages_are_refused_and_nothing_is_written()
     {

@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(one.exit_code, 0);
         QVERIFY(one.out.isEmpty());
         const QString report = QString::fromUtf8(one.err);
-        QVERIFY2(report.contains("legacy.docx: converted 6 runs set in AnmolLipi\n")
-                && report.contains("legacy.docx: converted 4 runs set in Asees\n")
+        QVERIFY2(report.contains("legacy.docx\": converted 6 runs set in AnmolLipi\n")
+                && report.contains("legacy.docx\": converted 4 runs set in Asees\n")
                 && report.contains("fonts that name no encoding (add them to font-map.txt if they "
                                    "are legacy): Arial, Calibri, Times New Roman\n"),
             qPrintable(report));
@@ -317,8 +317,9 @@ private slots:
             fixtures + "/not-a-zip.docx", fixtures + "/unicode.docx", "--to", "Asees",
             "--output-dir", dir.filePath("asees")});
         QCOMPARE(several.exit_code, 1);
-        QVERIFY(QString::fromUtf8(several.err)
-                    .contains("not-a-zip.docx: not a Word document (the file is no zip archive)"));
+        QVERIFY(
+            QString::fromUtf8(several.err)
+                .contains("/not-a-zip.docx\": not a Word document (the file is no zip archive)"));
         QVERIFY(QFile::exists(dir.filePath("asees/legacy.docx")));
         QVERIFY(QFile::exists(dir.filePath("asees/unicode.docx")));
         QVERIFY(!QFile::exists(dir.filePath("asees/not-a-zip.docx")));
