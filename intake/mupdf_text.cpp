@@ -1,5 +1,6 @@
 #include "pdf_text.h"
 #include "read_error.h"
+#include "text_layer_spaces.h"
 
 #include <QFile>
 #include <algorithm>
@@ -24,6 +25,25 @@ struct TextBlock
     PageSpans spans;
 };
 
+QString text_of(const fz_stext_char* c)
+{
+    QString text;
+    if (c != nullptr)
+        append_code_point(text, char32_t(c->c));
+    return text;
+}
+
+// Whether the page shows the space c that MuPDF gives between previous and c->next. MuPDF gives an
+// attaching sign no width and makes a space of the advance some fonts give it; where that is in
+// doubt, only a gap wider than such an advance is a space.
+bool page_shows_space(const fz_stext_char* previous, const fz_stext_char* c)
+{
+    if (previous == nullptr || c->next == nullptr
+        || !space_is_doubtful(text_of(previous), text_of(c->next)))
+        return true;
+    return c->next->quad.ul.x - previous->quad.ur.x > kSignAdvanceShare * c->size;
+}
+
 // The spans of one block, its lines joined by line feeds.
 PageSpans block_spans(fz_context* context, const fz_stext_block* block)
 {
@@ -33,14 +53,15 @@ PageSpans block_spans(fz_context* context, const fz_stext_block* block)
     for (const fz_stext_line* line = block->u.t.first_line; line != nullptr; line = line->next) {
         if (!spans.empty())
             add_separator(spans, QLatin1Char('\n'));
-        for (const fz_stext_char* c = line->first_char; c != nullptr; c = c->next) {
+        const fz_stext_char* previous = nullptr;
+        for (const fz_stext_char* c = line->first_char; c != nullptr; previous = c, c = c->next) {
+            if (c->c == ' ' && !page_shows_space(previous, c))
+                continue;
             if (c->font != font) {
                 font = c->font;
                 font_name = font ? QString::fromUtf8(fz_font_name(context, c->font)) : QString();
             }
-            QString rune;
-            append_code_point(rune, char32_t(c->c));
-            add_text(spans, rune, font_name);
+            add_text(spans, text_of(c), font_name);
         }
     }
     return spans;

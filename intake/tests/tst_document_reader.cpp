@@ -204,6 +204,36 @@ private slots:
         QCOMPARE(lines_of(spans_to_unicode(pages[0], fonts, PunjabiFontConverter())), expected);
     }
 
+    // A sign before punctuation, as LibreOffice, Pango and cairo place it ("ਨੰ. 12"): no extractor
+    // gives a space there that the page does not show.
+    void extractors_give_no_space_between_a_sign_and_punctuation_data()
+    {
+        QTest::addColumn<int>("extractor");
+        QTest::addColumn<QString>("name");
+        for (const SpanExtractor& extractor : kSpanExtractors) {
+            for (const char* name : {"clusters.pdf", "clusters-pango.pdf", "clusters-cairo.pdf"})
+                QTest::addRow("%s-%s", extractor.name, name)
+                    << int(&extractor - kSpanExtractors.data()) << QString(name);
+        }
+        if (kSpanExtractors.empty())
+            QSKIP("this build has no PDF text extractor");
+    }
+    void extractors_give_no_space_between_a_sign_and_punctuation()
+    {
+        QFETCH(int, extractor);
+        QFETCH(QString, name);
+        const std::vector<PageSpans> pages
+            = kSpanExtractors[std::size_t(extractor)].page_spans(fixture(name));
+        QCOMPARE(int(pages.size()), 1);
+        const QString text = text_of(pages[0]);
+        QVERIFY2(text.contains(QStringLiteral("\u0A28\u0A70. 12")), qPrintable(text));
+        for (int i = 1; i + 1 < text.size(); ++i) {
+            if (text[i] == QLatin1Char(' '))
+                QVERIFY2(!space_is_doubtful(text.mid(i - 1, 1), text.mid(i + 1, 1)),
+                    qPrintable(text.mid(i - 8, 16)));
+        }
+    }
+
     void a_pdf_is_read_by_its_fonts()
     {
         QCOMPARE(
