@@ -126,12 +126,12 @@ std::optional<QString> text_layer(const PdfPages& pages, char separator, const F
         QStringList texts;
         for (const PageSpans& page : pages.spans)
             texts << spans_to_unicode(page, fonts, converter);
-        return without_space_before_signs(texts.join(joint));
+        return with_clusters_whole(texts.join(joint));
     }
     const QString text = pages.texts.join(joint);
     if (!has_visible_text(text))
         return std::nullopt;
-    return without_space_before_signs(to_unicode(text, converter));
+    return with_clusters_whole(to_unicode(text, converter));
 }
 
 QString read_pdf(const QString& path, const PunjabiFontConverter& converter,

@@ -1,5 +1,6 @@
 #include "text_layer_spaces.h"
 
+#include <algorithm>
 #include <gurmukhi_block.h>
 
 namespace tolmerin {
@@ -31,6 +32,31 @@ QString without_space_before_signs(const QString& text)
             result += text[i];
     }
     return result;
+}
+
+QString with_signs_before_punctuation(const QString& text)
+{
+    QString result = text;
+    for (int i = 1; i < result.size(); ++i) {
+        if (!is_dependent_sign(result[i].unicode()) || !closes(result[i - 1]))
+            continue;
+        int punctuation = i - 1;
+        while (punctuation > 0 && closes(result[punctuation - 1]))
+            --punctuation;
+        if (punctuation == 0 || !in_gurmukhi_block(result[punctuation - 1].unicode()))
+            continue;
+        int signs_end = i;
+        while (signs_end < result.size() && is_dependent_sign(result[signs_end].unicode()))
+            ++signs_end;
+        std::rotate(result.begin() + punctuation, result.begin() + i, result.begin() + signs_end);
+        i = signs_end - 1;
+    }
+    return result;
+}
+
+QString with_clusters_whole(const QString& text)
+{
+    return with_signs_before_punctuation(without_space_before_signs(text));
 }
 
 bool space_is_doubtful(const QString& before, const QString& after)

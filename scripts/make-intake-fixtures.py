@@ -32,6 +32,8 @@ LEGACY_PROSE = "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤ�
 # Clusters that text layers split: signs that attach to a letter before a space, a word and its
 # punctuation; each PDF maker places the signs in its own way.
 CLUSTERS = "ਖੇਤਾਂ ਵਿੱਚ ਕੰਮ। ਨੰ. 12 ਪੜ੍ਹੋ! ਉਹ ਕੌਣ ਹੈ? ਤੂੰ (ਅਤੇ ਉਹ) ਗਏ।"
+# Signs before commas and dandas, at a size where the tippi overhangs the comma on the page.
+SIGNS_AT_COMMAS = "ਮੈਂ, ਤੂੰ, ਹਾਂ। ਮੈਂ ਕਿਹਾ, ਮੈਂ."
 FONT = "Lohit Gurmukhi"
 # A letter as offices keep them: English in a Latin font, Punjabi in legacy fonts that the PDF
 # names. Each paragraph is a list of (family, Unicode text); a legacy family's text is typed in
@@ -248,7 +250,9 @@ pages_fodt = write("pages.fodt", fodt(paragraphs(PROSE[:1]) + "".join(
     f'<text:p text:style-name="Break">{escape(line)}</text:p>' for line in PROSE[1:])))
 clusters = write("clusters.fodt", fodt(paragraphs([CLUSTERS]), size="10pt"))
 write("clusters.txt", CLUSTERS + "\n")
-sources = [unicode_pdf, anmol, asees, pages_fodt, clusters]
+signs_at_commas = write("signs-at-commas.fodt", fodt(paragraphs([SIGNS_AT_COMMAS])))
+write("signs-at-commas.txt", SIGNS_AT_COMMAS + "\n")
+sources = [unicode_pdf, anmol, asees, pages_fodt, clusters, signs_at_commas]
 if BENCH:
     pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
     sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))

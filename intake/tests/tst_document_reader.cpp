@@ -169,6 +169,8 @@ private slots:
                                         << "clusters.txt";
         QTest::newRow("clusters-cairo") << "clusters-cairo.pdf"
                                         << "clusters.txt";
+        QTest::newRow("signs-at-commas") << "signs-at-commas.pdf"
+                                         << "signs-at-commas.txt";
     }
     void text_layers()
     {

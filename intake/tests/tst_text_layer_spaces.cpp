@@ -1,4 +1,5 @@
-// The spaces of a text layer around Gurmukhi signs: which are removed, which are in doubt.
+// The spaces of a text layer around Gurmukhi signs, which are removed and which are in doubt, and
+// signs put back before punctuation.
 #include "text_layer_spaces.h"
 
 #include <QtTest>
@@ -37,6 +38,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(without_space_before_signs(text), expected);
+    }
+
+    void a_sign_after_punctuation_comes_back_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        static const struct { const char* name; const char* text; const char* expected; } rows[] = {
+            {"tippi-comma",        "ਤੂ,ੰ ਹਾਂ",   "ਤੂੰ, ਹਾਂ"},
+            {"bindi-danda",        "ਹਾ।ਂ",      "ਹਾਂ।"},
+            {"two-signs",          "ਕ,ੇਂ",      "ਕੇਂ,"},
+            {"two-marks",          "ਤੂ?!ੰ",     "ਤੂੰ?!"},
+            {"after-latin",        "a,ੰ",       "a,ੰ"},
+            {"at-the-start",       ",ੰ",        ",ੰ"},
+            {"after-a-space",      "ਤੂ ,ੰ",     "ਤੂ ,ੰ"},
+            {"letter-after-comma", "ਤੂੰ,ਕ",     "ਤੂੰ,ਕ"},
+            {"in-order",           "ਤੂੰ, ਹਾਂ।",  "ਤੂੰ, ਹਾਂ।"},
+        };
+        // clang-format on
+        for (const auto& row : rows)
+            QTest::addRow("%s", row.name)
+                << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected);
+    }
+    void a_sign_after_punctuation_comes_back()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(with_signs_before_punctuation(text), expected);
     }
 
     void doubtful_spaces_data()
