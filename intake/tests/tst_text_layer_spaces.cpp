@@ -6,6 +6,26 @@
 
 using namespace tolmerin;
 
+namespace {
+
+struct TextRow
+{
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+template <std::size_t N> void add_text_rows(const TextRow (&rows)[N])
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    for (const TextRow& row : rows)
+        QTest::addRow("%s", row.name)
+            << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected);
+}
+
+} // namespace
+
 class TestTextLayerSpaces : public QObject
 {
     Q_OBJECT
@@ -13,10 +33,8 @@ class TestTextLayerSpaces : public QObject
 private slots:
     void a_space_before_a_sign_goes_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
         // clang-format off
-        static const struct { const char* name; const char* text; const char* expected; } rows[] = {
+        static const TextRow rows[] = {
             {"vowel-sign-and-bindi", "ਖੇਤ ਾਂ ਵਿੱਚ",  "ਖੇਤਾਂ ਵਿੱਚ"},
             {"addak",                "ਵਿ ੱਚ",       "ਵਿੱਚ"},
             {"tippi",                "ਨ ੰ.",        "ਨੰ."},
@@ -29,9 +47,7 @@ private slots:
             {"latin-only",           "a . b",       "a . b"},
         };
         // clang-format on
-        for (const auto& row : rows)
-            QTest::addRow("%s", row.name)
-                << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected);
+        add_text_rows(rows);
     }
     void a_space_before_a_sign_goes()
     {
@@ -42,10 +58,8 @@ private slots:
 
     void a_sign_after_punctuation_comes_back_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
         // clang-format off
-        static const struct { const char* name; const char* text; const char* expected; } rows[] = {
+        static const TextRow rows[] = {
             {"tippi-comma",        "ਤੂ,ੰ ਹਾਂ",   "ਤੂੰ, ਹਾਂ"},
             {"bindi-danda",        "ਹਾ।ਂ",      "ਹਾਂ।"},
             {"two-signs",          "ਕ,ੇਂ",      "ਕੇਂ,"},
@@ -57,9 +71,7 @@ private slots:
             {"in-order",           "ਤੂੰ, ਹਾਂ।",  "ਤੂੰ, ਹਾਂ।"},
         };
         // clang-format on
-        for (const auto& row : rows)
-            QTest::addRow("%s", row.name)
-                << QString::fromUtf8(row.text) << QString::fromUtf8(row.expected);
+        add_text_rows(rows);
     }
     void a_sign_after_punctuation_comes_back()
     {

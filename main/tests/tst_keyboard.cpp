@@ -34,17 +34,6 @@ QString name_of(Window& w, const QWidget* widget)
     return widget ? widget->objectName() : QStringLiteral("(none)");
 }
 
-QWidget* control(Window& w, const QString& name)
-{
-    if (name == QLatin1String("source"))
-        return w.source;
-    if (name == QLatin1String("target"))
-        return w.target;
-    if (name == QLatin1String("dropdown"))
-        return w.dropdown;
-    return w.button(name.toLatin1());
-}
-
 // Stop and Pause are disabled until dictation starts, so Tab passes them by.
 const QStringList kReadingOrder = {"start", "upload", "dropdown", "convert", "verify", "diff",
     "source", "copyL", "clear", "target", "copyR", "export"};
@@ -167,7 +156,7 @@ private slots:
         QFETCH(QString, name);
         Window w;
         show_active(w);
-        QWidget* widget = control(w, name);
+        QWidget* widget = w.control(name);
         w.button(name == QLatin1String("start") ? "upload" : "start")->setFocus();
         // Grabbed from the window, so that what shows through the control is drawn too.
         const QRect place(widget->mapTo(&w.app, QPoint(0, 0)), widget->size());

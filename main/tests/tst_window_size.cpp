@@ -19,14 +19,9 @@ using Window = WindowProbe;
 const char* const kTopRow[]
     = {"start", "stop", "pause", "upload", "font-label", "dropdown", "convert", "verify", "diff"};
 
+// A control as the window probe names it, or the dropdown's label.
 QWidget* control(Window& w, const QString& name)
 {
-    if (name == QLatin1String("source"))
-        return w.source;
-    if (name == QLatin1String("target"))
-        return w.target;
-    if (name == QLatin1String("dropdown"))
-        return w.dropdown;
     if (name == QLatin1String("font-label")) {
         for (QLabel* label : w.app.findChildren<QLabel*>()) {
             if (label->buddy() == w.dropdown)
@@ -34,9 +29,7 @@ QWidget* control(Window& w, const QString& name)
         }
         return nullptr;
     }
-    if (name == QLatin1String("status"))
-        return w.status;
-    return w.button(name.toLatin1());
+    return w.control(name);
 }
 
 QRect in_window(Window& w, const QWidget* widget)

@@ -29,6 +29,20 @@ struct WindowProbe
     ScriptedDialogs* dialogs = install_dialogs();
 
     QPushButton* button(const char* name) { return app.findChild<QPushButton*>(name); }
+    // A control by the name the tests give it: "source", "target", "dropdown", "status", or a
+    // button's object name.
+    QWidget* control(const QString& name)
+    {
+        if (name == QLatin1String("source"))
+            return source;
+        if (name == QLatin1String("target"))
+            return target;
+        if (name == QLatin1String("dropdown"))
+            return dropdown;
+        if (name == QLatin1String("status"))
+            return status;
+        return button(name.toLatin1());
+    }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
 private:
