@@ -139,12 +139,12 @@ void App::edit_settings()
 
 void App::show_start_font()
 {
-    // Resolved at once, so that the first conversion has no font news to hide a status with.
+    // Resolved at once, so that the first conversion has no font news to hide a status with; a
+    // missing font (a remembered legacy target) is said now instead.
     const QString label = ddFont->currentText();
     const FontResolution font = show_target_font(label);
     apply_target_font(txtL, label);
-    if (font.found)
-        report_font(label, font, false);
+    report_font(label, font, !font.found);
 }
 
 void App::build_ui()

@@ -90,6 +90,13 @@ private slots:
         QCOMPARE(w.app.size(), left_with);
         QVERIFY(left_with != QSize(1000, 680));
         QCOMPARE(w.target->font().family(), QStringLiteral("Asees"));
+        // Its missing font is said at start, and not again over what the user does next.
+        const QString missing = QStringLiteral("\u26A0 Font 'Asees' not found. Install it.");
+        QCOMPARE(w.status->text(), missing);
+        w.app.set_status("done");
+        w.source->setPlainText(QStringLiteral("\u0A15"));
+        w.app.update_conversion();
+        QCOMPARE(w.status->text(), QStringLiteral("done"));
     }
 
     void a_saved_font_no_longer_offered_leaves_the_default()
