@@ -32,6 +32,16 @@ struct Window : WindowProbe
     {
         return QTest::qWaitFor([this] { return !app.is_busy(); }, kReadTimeoutMs);
     }
+    // "AB" in the source pane, the cursor between its letters (or B selected).
+    void source_ab_with_cursor_after_a(bool select_b = false)
+    {
+        source->setPlainText("AB");
+        QTextCursor cursor = source->textCursor();
+        cursor.setPosition(1);
+        if (select_b)
+            cursor.setPosition(2, QTextCursor::KeepAnchor);
+        source->setTextCursor(cursor);
+    }
     void upload(const QString& name)
     {
         dialogs->open_answer = fixture(name);
@@ -117,10 +127,7 @@ private slots:
     void the_text_lands_where_the_cursor_stood_while_the_user_types()
     {
         Window w;
-        w.source->setPlainText("AB");
-        QTextCursor cursor = w.source->textCursor();
-        cursor.setPosition(1);
-        w.source->setTextCursor(cursor);
+        w.source_ab_with_cursor_after_a();
         w.upload(kScan);
         w.source->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.source, "xyz");
@@ -135,10 +142,7 @@ private slots:
     void what_is_typed_at_the_spot_meanwhile_follows_the_text()
     {
         Window w;
-        w.source->setPlainText("AB");
-        QTextCursor cursor = w.source->textCursor();
-        cursor.setPosition(1);
-        w.source->setTextCursor(cursor);
+        w.source_ab_with_cursor_after_a();
         w.upload(kScan);
         QTest::keyClicks(w.source, "xyz");
         QVERIFY(w.wait_for_read());
@@ -151,11 +155,7 @@ private slots:
     void a_selection_is_replaced_as_a_paste_replaces_it()
     {
         Window w;
-        w.source->setPlainText("AB");
-        QTextCursor selection = w.source->textCursor();
-        selection.setPosition(1);
-        selection.setPosition(2, QTextCursor::KeepAnchor);
-        w.source->setTextCursor(selection);
+        w.source_ab_with_cursor_after_a(true);
         w.upload(kScan);
         QVERIFY(w.wait_for_read());
         const QString text = w.source->toPlainText();
@@ -165,10 +165,7 @@ private slots:
     void the_cursor_follows_the_text_when_it_was_left_alone()
     {
         Window w;
-        w.source->setPlainText("AB");
-        QTextCursor cursor = w.source->textCursor();
-        cursor.setPosition(1);
-        w.source->setTextCursor(cursor);
+        w.source_ab_with_cursor_after_a();
         w.upload(kScan);
         QVERIFY(w.wait_for_read());
         QCOMPARE(w.source->textCursor().position(), w.source->toPlainText().size() - 1);
