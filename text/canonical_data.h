@@ -1,0 +1,110 @@
+// What canonical normalization asks of each code point, read from ICU's own data when first
+// needed, so that a composer built on it gives exactly ICU's NFC. Safe to share between threads.
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace tolmerin::canonical {
+
+// A code point with what composition needs of it: bits 0–20 the code point, bit 21 set when it
+// is the second of some primary composite, bit 22 when it is the first of one, bits 24–31 its
+// canonical combining class.
+using Packed = std::uint32_t;
+
+constexpr char32_t code_point(Packed p)
+{
+    return p & 0x1FFFFFu;
+}
+constexpr unsigned combining_class(Packed p)
+{
+    return p >> 24;
+}
+constexpr bool combines_backward(Packed p)
+{
+    return p & (1u << 21);
+}
+constexpr bool combines_forward(Packed p)
+{
+    return p & (1u << 22);
+}
+
+// The most code points that one code point decomposes to.
+constexpr std::size_t kLongestDecomposition = 4;
+
+// What normalization asks of one code point: its full canonical decomposition, packed (itself
+// alone when it has none), and whether it is inert: never changed by NFC and never joining what
+// stands on either side of it.
+struct Lookup
+{
+    const Packed* begin;
+    const Packed* end;
+    bool inert;
+};
+
+class CanonicalData
+{
+public:
+    static const CanonicalData& instance();
+
+    // The length of the longest start of text that is in NFC, by ICU's quick check.
+    int normalized_prefix(const char16_t* text, int length) const;
+
+    Lookup lookup(char32_t c) const
+    {
+        const Plane& plane = c < 0x10000 ? *planes_[0] : supplementary_plane(c >> 16);
+        const std::uint32_t entry = plane.entries[c & 0xFFFF];
+        const Packed* const first = plane.parts.data() + (entry >> kPartsShift);
+        return {first, first + (entry & kPartCountMask), (entry & kInert) != 0};
+    }
+
+    // Whether the NFC of a text before c never depends on c or on what follows it.
+    bool has_boundary_before(char32_t c) const
+    {
+        const Plane& plane = c < 0x10000 ? *planes_[0] : supplementary_plane(c >> 16);
+        return plane.entries[c & 0xFFFF] & kBoundaryBefore;
+    }
+
+    // The primary composite of first and second, packed, or 0 when they have none.
+    Packed composite(char32_t first, char32_t second) const;
+
+private:
+    // Per code point of the plane: bits 0–3 the number of its parts, bit 4 a boundary before it,
+    // bit 5 inert, bits 8–31 where its parts start.
+    struct Plane
+    {
+        std::vector<std::uint32_t> entries;
+        std::vector<Packed> parts;
+    };
+    static constexpr std::uint32_t kPartCountMask = 0xF;
+    static constexpr std::uint32_t kBoundaryBefore = 1u << 4;
+    static constexpr std::uint32_t kInert = 1u << 5;
+    static constexpr unsigned kPartsShift = 8;
+    static constexpr std::size_t kPlanes = 17;
+
+    struct CompositeSlot
+    {
+        std::uint64_t pair; // first << 21 | second; 0 for an empty slot
+        Packed composite;
+    };
+
+    CanonicalData();
+    Q_DISABLE_COPY(CanonicalData)
+
+    void add_composites();
+    Packed packed(char32_t c) const;
+    std::unique_ptr<Plane> built_plane(unsigned number) const;
+    const Plane& supplementary_plane(unsigned number) const;
+
+    std::vector<CompositeSlot> composites_; // open addressing, a power of two long
+    std::vector<bool> firsts_;
+    std::vector<bool> seconds_;
+    mutable std::array<std::once_flag, kPlanes> plane_built_;
+    mutable std::array<std::unique_ptr<Plane>, kPlanes> planes_;
+};
+
+} // namespace tolmerin::canonical
