@@ -34,7 +34,10 @@ public:
             add_mark(part, part_class);
             return;
         }
-        if (held_ != 0 || long_run_) {
+        if (held_ != 0 && !long_run_ && !out_of_order_ && !combines_forward(segment_[0])) {
+            // Nothing in the segment can change: the common case, written at once.
+            flush();
+        } else if (held_ != 0 || long_run_) {
             compose_segment();
             // A starter joins the one before it only when nothing stands between them.
             if (held_ == 1 && !long_run_ && starts_with_starter() && joins(segment_[0], part)) {
@@ -144,14 +147,16 @@ private:
         held_ = kept;
     }
 
-    // Stably sorts the held marks from first on by class.
+    // Stably sorts the held marks from first on by class, by insertion.
     void put_in_canonical_order(std::size_t first)
     {
-        const auto by_class
-            = [](Packed a, Packed b) { return combining_class(a) < combining_class(b); };
-        Packed* const begin = segment_.data() + first;
-        for (Packed* i = begin; i != segment_.data() + held_; ++i)
-            std::rotate(std::upper_bound(begin, i, *i, by_class), i, i + 1);
+        for (std::size_t i = first + 1; i < held_; ++i) {
+            const Packed mark = segment_[i];
+            std::size_t j = i;
+            for (; j > first && combining_class(segment_[j - 1]) > combining_class(mark); --j)
+                segment_[j] = segment_[j - 1];
+            segment_[j] = mark;
+        }
     }
 
     // In class order, a mark is blocked from the starter once a mark of its own class is kept.
@@ -193,6 +198,7 @@ private:
     {
         out_.append(segment_.data(), segment_.data() + held_);
         held_ = 0;
+        last_class_ = 0;
         if (!long_run_)
             return;
         for (const unsigned mark_class : classes_used_)
@@ -223,6 +229,7 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         U16_GET(units, 0, at, length, c);
         return char32_t(c);
     };
+    const CanonicalData::PlaneView bmp = data.plane_of(0);
     Composer<Sink> composer(data, out);
     for (int done = 0; done < length;) {
         const int normalized = done + data.normalized_prefix(units + done, length - done);
@@ -242,7 +249,7 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
             int next = i;
             UChar32 c;
             U16_NEXT(units, next, length, c);
-            const Lookup found = data.lookup(char32_t(c));
+            const Lookup found = c < 0x10000 ? bmp.lookup(char32_t(c)) : data.lookup(char32_t(c));
             if (found.inert && i > start)
                 break;
             for (const Packed* part = found.begin; part != found.end; ++part)

@@ -54,20 +54,41 @@ public:
     // The length of the longest start of text that is in NFC, by ICU's quick check.
     int normalized_prefix(const char16_t* text, int length) const;
 
-    Lookup lookup(char32_t c) const
+    // The table of one plane as plain pointers, which a loop may hold in registers.
+    class PlaneView
+    {
+    public:
+        Lookup lookup(char32_t c) const
+        {
+            const std::uint32_t entry = entries_[c & 0xFFFF];
+            const Packed* const first = parts_ + (entry >> kPartsShift);
+            return {first, first + (entry & kPartCountMask), (entry & kInert) != 0};
+        }
+        bool has_boundary_before(char32_t c) const
+        {
+            return entries_[c & 0xFFFF] & kBoundaryBefore;
+        }
+
+    private:
+        friend class CanonicalData;
+        PlaneView(const std::uint32_t* entries, const Packed* parts)
+            : entries_(entries)
+            , parts_(parts)
+        { }
+        const std::uint32_t* entries_;
+        const Packed* parts_;
+    };
+
+    PlaneView plane_of(char32_t c) const
     {
         const Plane& plane = c < 0x10000 ? *planes_[0] : supplementary_plane(c >> 16);
-        const std::uint32_t entry = plane.entries[c & 0xFFFF];
-        const Packed* const first = plane.parts.data() + (entry >> kPartsShift);
-        return {first, first + (entry & kPartCountMask), (entry & kInert) != 0};
+        return PlaneView(plane.entries.data(), plane.parts.data());
     }
 
+    Lookup lookup(char32_t c) const { return plane_of(c).lookup(c); }
+
     // Whether the NFC of a text before c never depends on c or on what follows it.
-    bool has_boundary_before(char32_t c) const
-    {
-        const Plane& plane = c < 0x10000 ? *planes_[0] : supplementary_plane(c >> 16);
-        return plane.entries[c & 0xFFFF] & kBoundaryBefore;
-    }
+    bool has_boundary_before(char32_t c) const { return plane_of(c).has_boundary_before(c); }
 
     // The primary composite of first and second, packed, or 0 when they have none.
     Packed composite(char32_t first, char32_t second) const;

@@ -28,6 +28,12 @@ bool is_whitespace(char32_t c)
         || c == 0x205F || c == 0x3000;
 }
 
+// Most text, Gurmukhi and Latin letters among it, lies in the gaps between separators.
+constexpr bool between_separators(char32_t c)
+{
+    return (c > 0x20 && c < 0x85) || (c > 0xAD && c < 0x1680) || (c > 0x3000 && c != 0xFEFF);
+}
+
 // Writes the NFC text it is given with each run of separators as one space, none at either end.
 class WordJoiningSink
 {
@@ -72,7 +78,7 @@ public:
 private:
     char16_t* put(char32_t c, char16_t* out)
     {
-        if (separates_words(c)) {
+        if (!between_separators(c) && separates_words(c)) {
             pending_space_ = wrote_any_;
             return out;
         }
@@ -93,8 +99,7 @@ private:
 
 bool separates_words(char32_t c)
 {
-    // Most text, Gurmukhi and Latin letters among it, lies in the gaps between separators.
-    if ((c > 0x20 && c < 0x85) || (c > 0xAD && c < 0x1680) || (c > 0x3000 && c != 0xFEFF))
+    if (between_separators(c))
         return false;
     return is_whitespace(c)
         || std::find(std::begin(kSpaceLikeCharacters), std::end(kSpaceLikeCharacters), c)
