@@ -66,7 +66,7 @@ private:
     struct Repeated
     {
         Packed mark;
-        std::size_t count;
+        std::uint32_t count; // a QString holds fewer code points than this counts
     };
 
     bool starts_with_starter() const { return combining_class(segment_[0]) == 0; }
