@@ -1,6 +1,7 @@
 // nfc_of against ICU's own normalizer, the reference it must equal code point for code point: on
 // every field of the Unicode Consortium's conformance file, on random text drawn from every code
 // point that decomposes, composes or is a mark, and on long runs of marks.
+#include "icu_nfc_reference.h"
 #include "nfc.h"
 
 #include <QtTest>
@@ -11,19 +12,6 @@
 using namespace tolmerin;
 
 namespace {
-
-QString icu_nfc(const QString& text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
-    QString out(4 * text.size() + 16, Qt::Uninitialized);
-    const int32_t length = unorm2_normalize(nfc, reinterpret_cast<const UChar*>(text.utf16()),
-        text.size(), reinterpret_cast<UChar*>(out.data()), out.size(), &status);
-    if (U_FAILURE(status))
-        qFatal("ICU cannot normalize: %s", u_errorName(status));
-    out.truncate(length);
-    return out;
-}
 
 QString hex(const QString& text)
 {
@@ -47,7 +35,7 @@ void append(QString& text, char32_t c)
 #define COMPARE_WITH_ICU(text)                                                                     \
     do {                                                                                           \
         const QString actual = nfc_of(text);                                                       \
-        const QString expected = icu_nfc(text);                                                    \
+        const QString expected = icu_nfc_reference(text);                                          \
         if (actual != expected)                                                                    \
             QFAIL(qPrintable(                                                                      \
                 QStringLiteral("of %1: %2, ICU %3").arg(hex(text), hex(actual), hex(expected))));  \
