@@ -34,6 +34,11 @@ constexpr bool between_separators(char32_t c)
     return (c > 0x20 && c < 0x85) || (c > 0xAD && c < 0x1680) || (c > 0x3000 && c != 0xFEFF);
 }
 
+bool is_separator(char32_t c)
+{
+    return !between_separators(c) && separates_words(c);
+}
+
 // Writes the NFC text it is given with each run of separators as one space, none at either end.
 class WordJoiningSink
 {
@@ -61,7 +66,7 @@ public:
 
     void append(char32_t c, std::size_t count)
     {
-        if (separates_words(c)) {
+        if (is_separator(c)) {
             pending_space_ = wrote_any_;
             return;
         }
@@ -78,7 +83,7 @@ public:
 private:
     char16_t* put(char32_t c, char16_t* out)
     {
-        if (!between_separators(c) && separates_words(c)) {
+        if (is_separator(c)) {
             pending_space_ = wrote_any_;
             return out;
         }
