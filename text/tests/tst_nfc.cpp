@@ -3,6 +3,7 @@
 // point that decomposes, composes or is a mark, and on long runs of marks.
 #include "icu_nfc_reference.h"
 #include "nfc.h"
+#include "normalization_test_file.h"
 
 #include <QtTest>
 #include <random>
@@ -64,19 +65,6 @@ std::vector<char32_t> interesting_code_points()
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
-}
-
-QByteArray normalization_test_file()
-{
-    QFile plain(QStringLiteral("/usr/share/unicode/NormalizationTest.txt"));
-    if (plain.open(QIODevice::ReadOnly))
-        return plain.readAll();
-    QProcess bzcat;
-    bzcat.start(
-        QStringLiteral("bzcat"), {QStringLiteral("/usr/share/unicode/NormalizationTest.txt.bz2")});
-    if (!bzcat.waitForFinished(60000) || bzcat.exitCode() != 0)
-        return QByteArray();
-    return bzcat.readAllStandardOutput();
 }
 
 } // namespace

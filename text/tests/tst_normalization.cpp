@@ -1,5 +1,6 @@
 // sanitize_unicode normalizes with ICU; its NFC must stay exactly what Qt's was, on prose, on the
 // Unicode Consortium's conformance file and on the texts that made Qt's normalization quadratic.
+#include "normalization_test_file.h"
 #include "sanitize.h"
 
 #include <QtTest>
@@ -24,20 +25,6 @@ bool in_checked_scripts(const QString& text)
         const char16_t u = c.unicode();
         return u <= 0x00FF || (u >= 0x0900 && u <= 0x097F) || (u >= 0x0A00 && u <= 0x0A7F);
     });
-}
-
-// Debian's unicode-data installs the conformance file compressed.
-QByteArray normalization_test_file()
-{
-    QFile plain(QStringLiteral("/usr/share/unicode/NormalizationTest.txt"));
-    if (plain.open(QIODevice::ReadOnly))
-        return plain.readAll();
-    QProcess bzcat;
-    bzcat.start(
-        QStringLiteral("bzcat"), {QStringLiteral("/usr/share/unicode/NormalizationTest.txt.bz2")});
-    if (!bzcat.waitForFinished(60000) || bzcat.exitCode() != 0)
-        return QByteArray();
-    return bzcat.readAllStandardOutput();
 }
 
 QString from_code_points(const QByteArray& field)
