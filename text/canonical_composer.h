@@ -230,6 +230,7 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         return char32_t(c);
     };
     const CanonicalData::PlaneView bmp = data.plane_of(0);
+    const auto lookup = [&](char32_t c) { return c < 0x10000 ? bmp.lookup(c) : data.lookup(c); };
     Composer<Sink> composer(data, out);
     for (int done = 0; done < length;) {
         const int normalized = done + data.normalized_prefix(units + done, length - done);
@@ -244,17 +245,31 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         while (start > done && !data.has_boundary_before(code_point_at(start)))
             U16_BACK_1(units, 0, start);
         out.append(units + done, units + start);
+        // One code point of lookahead: a plain one before one that starts closed is written
+        // as it decomposes, past the composer.
         int i = start;
-        while (i < length) {
-            int next = i;
-            UChar32 c;
-            U16_NEXT(units, next, length, c);
-            const Lookup found = c < 0x10000 ? bmp.lookup(char32_t(c)) : data.lookup(char32_t(c));
-            if (found.inert && i > start)
-                break;
-            for (const Packed* part = found.begin; part != found.end; ++part)
-                composer.add(*part);
+        int next = i;
+        UChar32 c;
+        U16_NEXT(units, next, length, c);
+        Lookup current = lookup(char32_t(c));
+        for (;;) {
+            int after = next;
+            if (after < length)
+                U16_NEXT(units, after, length, c);
+            // Past the end a space stands in: like the end, it starts closed and ends the stretch.
+            const Lookup following = lookup(after > next ? char32_t(c) : U' ');
+            if (current.plain() && following.starts_closed()) {
+                composer.finish();
+                out.append(current.begin(), current.end());
+            } else {
+                for (const Packed* part = current.begin(); part != current.end(); ++part)
+                    composer.add(*part);
+            }
             i = next;
+            if (following.inert())
+                break;
+            current = following;
+            next = after;
         }
         composer.finish();
         done = i;

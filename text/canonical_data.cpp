@@ -1,5 +1,6 @@
 #include "canonical_data.h"
 
+#include <algorithm>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uset.h>
@@ -160,8 +161,14 @@ std::unique_ptr<CanonicalData::Plane> CanonicalData::built_plane(unsigned number
                 kLongestDecomposition);
         const bool boundary = unorm2_hasBoundaryBefore(nfc(), UChar32(c));
         const bool inert = unorm2_isInert(nfc(), UChar32(c));
-        plane->entries[low] = std::uint32_t(count) | (boundary ? kBoundaryBefore : 0)
-            | (inert ? kInert : 0) | std::uint32_t(start) << kPartsShift;
+        const Packed* const parts = plane->parts.data() + start;
+        const bool starts_closed = combining_class(parts[0]) == 0 && !combines_backward(parts[0]);
+        const bool plain = starts_closed && !combines_forward(parts[0])
+            && std::all_of(
+                parts + 1, parts + count, [](Packed p) { return combining_class(p) != 0; });
+        plane->entries[low] = std::uint32_t(count) | (boundary ? Lookup::kBoundaryBefore : 0)
+            | (inert ? Lookup::kInert : 0) | (starts_closed ? Lookup::kStartsClosed : 0)
+            | (plain ? Lookup::kPlain : 0) | std::uint32_t(start) << Lookup::kPartsShift;
     }
     return plane;
 }

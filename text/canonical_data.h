@@ -37,13 +37,39 @@ constexpr bool combines_forward(Packed p)
 constexpr std::size_t kLongestDecomposition = 4;
 
 // What normalization asks of one code point: its full canonical decomposition, packed (itself
-// alone when it has none), and whether it is inert: never changed by NFC and never joining what
-// stands on either side of it.
-struct Lookup
+// alone when it has none), and three facts about it.
+class Lookup
 {
-    const Packed* begin;
-    const Packed* end;
-    bool inert;
+public:
+    const Packed* begin() const { return parts_ + (entry_ >> kPartsShift); }
+    const Packed* end() const { return begin() + (entry_ & kPartCountMask); }
+    // Never changed by NFC and never joining what stands on either side of it.
+    bool inert() const { return entry_ & kInert; }
+    // Its decomposition begins with a starter that joins nothing before it.
+    bool starts_closed() const { return entry_ & kStartsClosed; }
+    // Its decomposition is a starter that joins nothing, then marks only: whatever stands before
+    // it, and whatever follows that starts closed, it is its decomposition in the NFC.
+    bool plain() const { return entry_ & kPlain; }
+    bool has_boundary_before() const { return entry_ & kBoundaryBefore; }
+
+private:
+    friend class CanonicalData;
+    // The entry of a code point in its plane's table: bits 0–3 the number of its parts, bit 4 a
+    // boundary before it, bits 5–7 the three facts, bits 8–31 where its parts start.
+    static constexpr std::uint32_t kPartCountMask = 0xF;
+    static constexpr std::uint32_t kBoundaryBefore = 1u << 4;
+    static constexpr std::uint32_t kInert = 1u << 5;
+    static constexpr std::uint32_t kStartsClosed = 1u << 6;
+    static constexpr std::uint32_t kPlain = 1u << 7;
+    static constexpr unsigned kPartsShift = 8;
+
+    Lookup(std::uint32_t entry, const Packed* parts)
+        : entry_(entry)
+        , parts_(parts)
+    { }
+
+    std::uint32_t entry_;
+    const Packed* parts_;
 };
 
 class CanonicalData
@@ -58,16 +84,7 @@ public:
     class PlaneView
     {
     public:
-        Lookup lookup(char32_t c) const
-        {
-            const std::uint32_t entry = entries_[c & 0xFFFF];
-            const Packed* const first = parts_ + (entry >> kPartsShift);
-            return {first, first + (entry & kPartCountMask), (entry & kInert) != 0};
-        }
-        bool has_boundary_before(char32_t c) const
-        {
-            return entries_[c & 0xFFFF] & kBoundaryBefore;
-        }
+        Lookup lookup(char32_t c) const { return Lookup(entries_[c & 0xFFFF], parts_); }
 
     private:
         friend class CanonicalData;
@@ -88,23 +105,17 @@ public:
     Lookup lookup(char32_t c) const { return plane_of(c).lookup(c); }
 
     // Whether the NFC of a text before c never depends on c or on what follows it.
-    bool has_boundary_before(char32_t c) const { return plane_of(c).has_boundary_before(c); }
+    bool has_boundary_before(char32_t c) const { return lookup(c).has_boundary_before(); }
 
     // The primary composite of first and second, packed, or 0 when they have none.
     Packed composite(char32_t first, char32_t second) const;
 
 private:
-    // Per code point of the plane: bits 0–3 the number of its parts, bit 4 a boundary before it,
-    // bit 5 inert, bits 8–31 where its parts start.
     struct Plane
     {
         std::vector<std::uint32_t> entries;
         std::vector<Packed> parts;
     };
-    static constexpr std::uint32_t kPartCountMask = 0xF;
-    static constexpr std::uint32_t kBoundaryBefore = 1u << 4;
-    static constexpr std::uint32_t kInert = 1u << 5;
-    static constexpr unsigned kPartsShift = 8;
     static constexpr std::size_t kPlanes = 17;
 
     struct CompositeSlot

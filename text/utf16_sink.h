@@ -16,12 +16,14 @@ public:
     explicit Utf16Sink(int expected)
         : text_(std::max(expected, 16), Qt::Uninitialized)
         , begin_(reinterpret_cast<char16_t*>(text_.data()))
+        , capacity_(std::size_t(text_.size()))
     { }
 
     char16_t* claim(std::size_t most)
     {
-        if (used_ + most > std::size_t(text_.size())) {
-            text_.resize(int(std::max(2 * std::size_t(text_.size()), used_ + most)));
+        if (used_ + most > capacity_) {
+            capacity_ = std::max(2 * capacity_, used_ + most);
+            text_.resize(int(capacity_));
             begin_ = reinterpret_cast<char16_t*>(text_.data());
         }
         return begin_ + used_;
@@ -76,6 +78,7 @@ public:
 private:
     QString text_;
     char16_t* begin_;
+    std::size_t capacity_;
     std::size_t used_ = 0;
 };
 
