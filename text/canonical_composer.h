@@ -230,7 +230,18 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         return char32_t(c);
     };
     const CanonicalData::PlaneView bmp = data.plane_of(0);
-    const auto lookup = [&](char32_t c) { return c < 0x10000 ? bmp.lookup(c) : data.lookup(c); };
+    // The plane of the last code point beyond the BMP, which is most often the next one's too.
+    char32_t other_plane = 0;
+    CanonicalData::PlaneView other = bmp;
+    const auto lookup = [&](char32_t c) {
+        if (c < 0x10000)
+            return bmp.lookup(c);
+        if (c >> 16 != other_plane) {
+            other_plane = c >> 16;
+            other = data.plane_of(c);
+        }
+        return other.lookup(c);
+    };
     Composer<Sink> composer(data, out);
     for (int done = 0; done < length;) {
         const int normalized = done + data.normalized_prefix(units + done, length - done);
