@@ -31,7 +31,8 @@ bool is_whitespace(char32_t c)
 // Most text, Gurmukhi and Latin letters among it, lies in the gaps between separators.
 constexpr bool between_separators(char32_t c)
 {
-    return (c > 0x20 && c < 0x85) || (c > 0xAD && c < 0x1680) || (c > 0x3000 && c != 0xFEFF);
+    return (c > 0x20 && c < 0x85) || (c > 0xAD && c < 0x2000 && c != 0x1680)
+        || (c > 0x2060 && c != 0x3000 && c != 0xFEFF);
 }
 
 bool is_separator(char32_t c)
