@@ -34,16 +34,16 @@ public:
             add_mark(part, part_class);
             return;
         }
-        if (held_ != 0 && !long_run_ && !out_of_order_ && !combines_forward(segment_[0])) {
-            // Nothing in the segment can change: the common case, written at once.
-            flush();
-        } else if (held_ != 0 || long_run_) {
-            compose_segment();
-            // A starter joins the one before it only when nothing stands between them.
-            if (held_ == 1 && !long_run_ && starts_with_starter() && joins(segment_[0], part)) {
-                if (const Packed composite = composite_of(segment_[0], part)) {
-                    segment_[0] = composite;
-                    return;
+        if (held_ != 0 || long_run_) {
+            // Most often nothing in the segment can change, and it is written as it stands.
+            if (long_run_ || out_of_order_ || combines_forward(segment_[0])) {
+                compose_segment();
+                // A starter joins the one before it only when nothing stands between them.
+                if (held_ == 1 && !long_run_ && starts_with_starter() && joins(segment_[0], part)) {
+                    if (const Packed composite = composite_of(segment_[0], part)) {
+                        segment_[0] = composite;
+                        return;
+                    }
                 }
             }
             flush();
@@ -119,16 +119,11 @@ private:
             compose_long_run();
             return;
         }
-        if (!starts_with_starter()) {
-            if (out_of_order_)
-                put_in_canonical_order(0);
-            out_of_order_ = false;
-            return;
-        }
+        const bool has_starter = starts_with_starter();
         if (out_of_order_)
-            put_in_canonical_order(1);
+            put_in_canonical_order(has_starter ? 1 : 0);
         out_of_order_ = false;
-        if (held_ < 2 || !combines_forward(segment_[0]))
+        if (!has_starter || held_ < 2 || !combines_forward(segment_[0]))
             return;
         std::size_t kept = 1;
         unsigned kept_class = 0;
@@ -229,19 +224,7 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         U16_GET(units, 0, at, length, c);
         return char32_t(c);
     };
-    const CanonicalData::PlaneView bmp = data.plane_of(0);
-    // The plane of the last code point beyond the BMP, which is most often the next one's too.
-    char32_t other_plane = 0;
-    CanonicalData::PlaneView other = bmp;
-    const auto lookup = [&](char32_t c) {
-        if (c < 0x10000)
-            return bmp.lookup(c);
-        if (c >> 16 != other_plane) {
-            other_plane = c >> 16;
-            other = data.plane_of(c);
-        }
-        return other.lookup(c);
-    };
+    CodePointTable table(data);
     Composer<Sink> composer(data, out);
     for (int done = 0; done < length;) {
         const int normalized = done + data.normalized_prefix(units + done, length - done);
@@ -253,7 +236,7 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         // (ICU's span ends at one in practice, but promises only that it is normalized) and ends
         // before the next one that nothing changes or joins.
         int start = normalized;
-        while (start > done && !data.has_boundary_before(code_point_at(start)))
+        while (start > done && !table.lookup(code_point_at(start)).has_boundary_before())
             U16_BACK_1(units, 0, start);
         out.append(units + done, units + start);
         // One code point of lookahead: a plain one before one that starts closed is written
@@ -262,13 +245,13 @@ template <class Sink> void normalize(const char16_t* units, int length, Sink& ou
         int next = i;
         UChar32 c;
         U16_NEXT(units, next, length, c);
-        Lookup current = lookup(char32_t(c));
+        Lookup current = table.lookup(char32_t(c));
         for (;;) {
             int after = next;
             if (after < length)
                 U16_NEXT(units, after, length, c);
             // Past the end a space stands in: like the end, it starts closed and ends the stretch.
-            const Lookup following = lookup(after > next ? char32_t(c) : U' ');
+            const Lookup following = table.lookup(after > next ? char32_t(c) : U' ');
             if (current.plain() && following.starts_closed()) {
                 composer.finish();
                 out.append(current.begin(), current.end());

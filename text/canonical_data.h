@@ -50,6 +50,7 @@ public:
     // Its decomposition is a starter that joins nothing, then marks only: whatever stands before
     // it, and whatever follows that starts closed, it is its decomposition in the NFC.
     bool plain() const { return entry_ & kPlain; }
+    // The NFC of a text before it never depends on it or on what follows it.
     bool has_boundary_before() const { return entry_ & kBoundaryBefore; }
 
 private:
@@ -102,11 +103,6 @@ public:
         return PlaneView(plane.entries.data(), plane.parts.data());
     }
 
-    Lookup lookup(char32_t c) const { return plane_of(c).lookup(c); }
-
-    // Whether the NFC of a text before c never depends on c or on what follows it.
-    bool has_boundary_before(char32_t c) const { return lookup(c).has_boundary_before(); }
-
     // The primary composite of first and second, packed, or 0 when they have none.
     Packed composite(char32_t first, char32_t second) const;
 
@@ -137,6 +133,35 @@ private:
     std::vector<bool> seconds_;
     mutable std::array<std::once_flag, kPlanes> plane_built_;
     mutable std::array<std::unique_ptr<Plane>, kPlanes> planes_;
+};
+
+// Reads code points' entries for one walk through a text, holding the BMP's table and that of the
+// last plane beyond it met, which is most often the next one's too.
+class CodePointTable
+{
+public:
+    explicit CodePointTable(const CanonicalData& data)
+        : data_(data)
+        , bmp_(data.plane_of(0))
+        , other_(bmp_)
+    { }
+
+    Lookup lookup(char32_t c)
+    {
+        if (c < 0x10000)
+            return bmp_.lookup(c);
+        if (c >> 16 != other_plane_) {
+            other_plane_ = c >> 16;
+            other_ = data_.plane_of(c);
+        }
+        return other_.lookup(c);
+    }
+
+private:
+    const CanonicalData& data_;
+    CanonicalData::PlaneView bmp_;
+    CanonicalData::PlaneView other_;
+    char32_t other_plane_ = 0; // none yet: the BMP never comes here
 };
 
 } // namespace tolmerin::canonical
