@@ -1,5 +1,6 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench fuzz format clean
+.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench fuzz format clean \
+	windows-deps windows-build windows windows-check windows-package-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -75,6 +76,27 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	bash scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# Windows, cross-built here: every library from Debian's sources (cached in build/windows-deps,
+# rebuilt when a version or a recipe changes), the programs and tests with MinGW-w64, the
+# installer with NSIS, the tests under Wine in a scratch prefix.
+windows-deps: deps
+	@bash scripts/windows/build-deps.sh
+
+windows-build: windows-deps
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
+
+windows: windows-build
+	cd build/windows && cpack -G NSIS
+
+windows-check: windows-build
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows
+
+# The installer installed silently into a fresh Wine prefix and both programs tried there against
+# the Linux build's results: the ctest label `package` of the Windows build.
+windows-package-check: windows build
+	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/windows -L package --output-on-failure
 
 format:
 	find converter text docx resources intake main tools voice bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

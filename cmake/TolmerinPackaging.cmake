@@ -1,6 +1,7 @@
 # What `cmake --install` lays out beside the two programs, and the .deb CPack makes of it.
 # Linux gets a desktop entry, AppStream metadata, the icon theme's sizes and manual pages;
-# every platform gets the fonts folder and, for the window's resource file on Windows, an .ico.
+# every platform gets the fonts folder and, for the window's resource file on Windows, an .ico;
+# Windows gets the DLLs, Qt's plugins, the OCR data and an NSIS installer.
 include(GNUInstallDirs)
 
 set(TOLMERIN_APP_ID org.tolmerin.Tolmerin)
@@ -42,17 +43,21 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Converts Punjabi text in the Gurmukhi script between Unicode and the legacy 8-bit font "
     "encodings (AnmolLipi, Asees, Joy, GurbaniLipi, Satluj and others), reads Word, PDF and "
     "image files, takes dictation and exports Word documents.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION text)
-# Libraries come from dpkg-shlibdeps; these are data and plugins no library names.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-pan")
-if(QT_VERSION_MAJOR EQUAL 6)
-    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
+if(WIN32)
+    include(TolmerinWindowsInstall)
+else()
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION text)
+    # Libraries come from dpkg-shlibdeps; these are data and plugins no library names.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-pan")
+    if(QT_VERSION_MAJOR EQUAL 6)
+        string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
+    endif()
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-lohit-guru, fonts-noto-color-emoji, gnome-keyring")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-lohit-guru, fonts-noto-color-emoji, gnome-keyring")
 include(CPack)
 
 if(TOLMERIN_BUILD_TESTS AND UNIX AND NOT APPLE)
@@ -63,4 +68,12 @@ if(TOLMERIN_BUILD_TESTS AND UNIX AND NOT APPLE)
     add_test(NAME package_in_fresh_root
         COMMAND ${PROJECT_SOURCE_DIR}/scripts/package-check.sh ${PROJECT_BINARY_DIR})
     set_tests_properties(package_in_fresh_root PROPERTIES LABELS package RUN_SERIAL ON)
+endif()
+if(TOLMERIN_BUILD_TESTS AND WIN32 AND CMAKE_CROSSCOMPILING)
+    # The installer in a fresh Wine prefix, held to the Linux build of the same tree (make
+    # windows-package-check builds both): outside the default check, like the .deb's.
+    add_test(NAME installer_in_fresh_prefix
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/package-check.sh ${PROJECT_BINARY_DIR}
+            ${PROJECT_SOURCE_DIR}/build/release)
+    set_tests_properties(installer_in_fresh_prefix PROPERTIES LABELS package RUN_SERIAL ON)
 endif()

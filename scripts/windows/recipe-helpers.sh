@@ -1,0 +1,66 @@
+# What the recipes of scripts/windows/recipes/ share; sourced by build-deps.sh, which sets
+# deps, prefix, jobs, toolchain and host. A recipe sets source_of (a binary package of the Linux
+# build: its source package and version are the ones fetched), needs (recipes built before it)
+# and build(), which runs in an empty work folder with source_dir and patches set.
+
+# "SOURCE VERSION" of the installed binary package $1.
+source_package_of() {
+    dpkg-query -W -f='${source:Package} ${source:Version}\n' "$1"
+}
+
+# Fetches and unpacks, once, the Debian source (with Debian's patches applied) of binary package
+# $1; prints the folder.
+fetch_source() {
+    local package version folder
+    read -r package version < <(source_package_of "$1")
+    folder=$deps/src/$package-${version//:/_}
+    if [ ! -e "$folder/.unpacked" ]; then
+        rm -rf "$folder"
+        mkdir -p "$folder"
+        (cd "$folder" && apt-get source -qq --only-source "$package=$version" >/dev/null 2>&1) ||
+            { echo "cannot fetch the source of $package $version" >&2; return 1; }
+        touch "$folder/.unpacked"
+    fi
+    find "$folder" -mindepth 1 -maxdepth 1 -type d | head -1
+}
+
+# Applies the recipe's patches to a copy of the source, so the shared unpacked tree stays Debian's.
+patched_source() {
+    local copy=$work/source
+    cp -a "$source_dir" "$copy"
+    local patch
+    for patch in "$patches"/*.patch; do
+        [ -e "$patch" ] || continue
+        patch -d "$copy" -p1 -s <"$patch"
+    done
+    echo "$copy"
+}
+
+# Configures, builds and installs the CMake project in $1 for Windows, shared libraries unless
+# the recipe says otherwise.
+cmake_cross() {
+    local src=$1
+    shift
+    cmake -S "$src" -B build -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DTOLMERIN_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DBUILD_SHARED_LIBS=ON \
+        -DBUILD_TESTING=OFF \
+        "$@"
+    cmake --build build -j "$jobs"
+    cmake --install build
+}
+
+# Configures, builds and installs the autotools project in $1 for Windows.
+autotools_cross() {
+    local src=$1
+    shift
+    PKG_CONFIG="$root/cmake/windows/pkg-config" \
+        CC=$host-gcc-posix CXX=$host-g++-posix \
+        CPPFLAGS="-I$prefix/include" LDFLAGS="-L$prefix/lib" \
+        "$src/configure" --host=$host --prefix="$prefix" "$@"
+    make -j "$jobs"
+    make install
+}
