@@ -2,8 +2,8 @@
 # Builds every library Tolmerin links for 64-bit Windows, from Debian's own source packages of the
 # versions the Linux build uses, into build/windows-deps/prefix.
 #   scripts/windows/build-deps.sh [LIBRARY...]     (all of them when none is named)
-# A library is rebuilt only when its Debian version, its recipe, its patches or a library it needs
-# changed: each leaves a stamp of those in the prefix.
+# A library is rebuilt only when its Debian version, its recipe, its patches or shims or a library
+# it needs changed: each leaves a stamp of those in the prefix.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -30,16 +30,18 @@ mkdir -p "$deps/src" "$deps/work" "$deps/stamps" "$prefix"
 # shellcheck source=scripts/windows/recipe-helpers.sh
 source "$here/recipe-helpers.sh"
 
-# The stamp of a library: its source package and version, its recipe and patches, the helpers,
-# and the stamps of what it needs.
+# The stamp of a library: its source package and version, its recipe, patches and shims, the
+# helpers, and the stamps of what it needs.
 stamp_of() {
     local name=$1
     (
+        needs=()
         # shellcheck disable=SC1090
         source "$here/recipes/$name.sh"
         echo "$(source_package_of "$source_of")"
         cat "$here/recipes/$name.sh" "$here/recipe-helpers.sh" "$toolchain" "$root/cmake/windows/pkg-config"
         [ -d "$here/patches/$name" ] && cat "$here/patches/$name"/*
+        [ -d "$here/shims/$name" ] && cat "$here/shims/$name"/*
         for need in "${needs[@]}"; do stamp_of "$need"; done
     ) | sha256sum | cut -d' ' -f1
 }
