@@ -1,9 +1,9 @@
 #include "docx_package.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QSet>
 #include <input_file.h>
+#include <mapped_file.h>
 #include <memory>
 #include <utility>
 #include <zip.h>
@@ -47,20 +47,25 @@ DocxError unsafe(const QString& path, const QString& why)
                          .arg(quoted_file_name(path), why));
 }
 
-std::unique_ptr<zip_t, ZipCloser> open_zip(const QString& path)
+// The archive in the bytes of file, which outlives it. Read from memory, so that one call serves
+// every system: libzip's own open takes its name in UTF-8 on Windows, as bytes elsewhere.
+std::unique_ptr<zip_t, ZipCloser> open_zip(const MappedFile& file, const QString& path)
 {
-    if (is_special_file(path)) // a pipe would block the open for good
-        throw DocxError("cannot open " + quoted_file_name(path) + ": not a regular file");
-    int error_code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error_code);
+    if (file.data() == nullptr)
+        throw DocxError("cannot open " + quoted_file_name(path) + ": " + file.error());
+    OwnedZipError owned;
+    ZipSource source(
+        zip_source_buffer_create(file.data(), zip_uint64_t(file.size()), 0, &owned.error));
+    zip_t* archive
+        = source ? zip_open_from_source(source.get(), ZIP_RDONLY, &owned.error) : nullptr;
     if (archive == nullptr) {
-        OwnedZipError owned;
-        zip_error_set(&owned.error, error_code, 0);
+        const int error_code = zip_error_code_zip(&owned.error);
         if (error_code == ZIP_ER_NOZIP || error_code == ZIP_ER_INCONS)
             throw DocxError(
                 "not a Word document (the file is no zip archive): " + quoted_file_name(path));
         fail("cannot open " + quoted_file_name(path), &owned.error);
     }
+    source.release(); // the archive frees it
     return std::unique_ptr<zip_t, ZipCloser>(archive);
 }
 
@@ -114,7 +119,10 @@ QByteArray read_entry(
 
 DocxPackage DocxPackage::read(const QString& path, Contents contents)
 {
-    const auto archive = open_zip(path);
+    if (is_special_file(path)) // a pipe would block the open for good
+        throw DocxError("cannot open " + quoted_file_name(path) + ": not a regular file");
+    const MappedFile file(path);
+    const auto archive = open_zip(file, path);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxPackageParts)
         throw unsafe(path, QStringLiteral("more than %1 parts").arg(kMaxPackageParts));

@@ -44,10 +44,11 @@ bool has_visible_text(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
 }
 
-// Standard error, so that a reader's complaint never mixes with the text on standard output.
+// Standard error, so that a reader's complaint never mixes with the text on standard output; in
+// UTF-8, as that text is.
 void diagnose(const QString& line)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
 int dpi_of(const QImage& image)

@@ -2,11 +2,41 @@
 
 #include "read_error.h"
 
+#include <QFile>
 #include <gurmukhi_block.h>
+#include <resources.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
+#include <vector>
 
 namespace tolmerin {
+
+namespace {
+
+// A file Tesseract names, read through Qt, which opens any file name; Tesseract's own fopen takes
+// Windows' ANSI code page. Tesseract hands on the folder's bytes as given: UTF-8 here.
+bool read_utf8_named_file(const char* name, std::vector<char>* data)
+{
+    QFile file(QString::fromUtf8(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    data->assign(bytes.begin(), bytes.end());
+    return !data->empty();
+}
+
+// Loads "pan" from tessdata_folder(), or where Tesseract itself looks when that is empty.
+int init_pan(tesseract::TessBaseAPI& api)
+{
+    const QString folder = tessdata_folder();
+    if (folder.isEmpty())
+        return api.Init(nullptr, "pan", tesseract::OEM_DEFAULT);
+    // A data size of 0 makes the first argument the data folder.
+    return api.Init(folder.toUtf8().constData(), 0, "pan", tesseract::OEM_DEFAULT, nullptr, 0,
+        nullptr, nullptr, false, &read_utf8_named_file);
+}
+
+} // namespace
 
 QString ocr_whitelist()
 {
@@ -21,7 +51,7 @@ QString ocr_whitelist()
 OcrEngine::OcrEngine()
     : api_(std::make_unique<tesseract::TessBaseAPI>())
 {
-    if (api_->Init(nullptr, "pan", tesseract::OEM_DEFAULT) != 0)
+    if (init_pan(*api_) != 0)
         throw ReadError(QStringLiteral("Tesseract cannot load its Punjabi data \"pan\""));
     api_->SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
     api_->SetVariable("tessedit_char_whitelist", ocr_whitelist().toUtf8().constData());

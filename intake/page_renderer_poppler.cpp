@@ -1,10 +1,10 @@
 // Pages rendered in-process by Poppler's C++ library, with the anti-aliasing and the image size
 // that pdftoppm uses, so that the pixels are those of `pdftoppm -r 350 -gray`.
 #include "page_renderer.h"
+#include "poppler_document.h"
 #include "read_error.h"
 #include "read_limits.h"
 
-#include <QFile>
 #include <QSize>
 #include <input_file.h>
 #include <poppler-document.h>
@@ -17,8 +17,13 @@ namespace tolmerin {
 
 struct PageRenderer::Document
 {
+    explicit Document(const QString& file_path)
+        : path(file_path)
+        , file(file_path)
+    { }
+
     QString path;
-    std::unique_ptr<poppler::document> pdf;
+    PopplerDocument file;
 };
 
 namespace {
@@ -60,14 +65,12 @@ QString page_renderer_description()
 }
 
 PageRenderer::PageRenderer(const QString& path)
-    : document_(std::make_unique<Document>())
 {
     quiet_poppler();
-    document_->path = path;
-    document_->pdf.reset(poppler::document::load_from_file(QFile::encodeName(path).toStdString()));
-    if (!document_->pdf)
+    document_ = std::make_unique<Document>(path);
+    if (!document_->file.pdf())
         throw cannot_render(path, QStringLiteral("the file cannot be opened as a PDF"));
-    if (document_->pdf->is_locked())
+    if (document_->file.pdf()->is_locked())
         throw cannot_render(path, QStringLiteral("it is protected by a password"));
 }
 
@@ -75,12 +78,12 @@ PageRenderer::~PageRenderer() = default;
 
 int PageRenderer::count() const
 {
-    return document_->pdf->pages();
+    return document_->file.pdf()->pages();
 }
 
 QImage PageRenderer::render(int i) const
 {
-    const std::unique_ptr<poppler::page> page(document_->pdf->create_page(i));
+    const std::unique_ptr<poppler::page> page(document_->file.pdf()->create_page(i));
     const auto failed = [&] {
         return cannot_render(document_->path, QStringLiteral("page %1 gives no image").arg(i + 1));
     };

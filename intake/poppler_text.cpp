@@ -1,8 +1,8 @@
 #include "pdf_text.h"
+#include "poppler_document.h"
 #include "read_error.h"
 #include "text_layer_spaces.h"
 
-#include <QFile>
 #include <code_points.h>
 #include <input_file.h>
 #include <memory>
@@ -15,16 +15,15 @@ namespace tolmerin {
 
 namespace {
 
-std::unique_ptr<poppler::document> open_document(const QString& path)
+std::unique_ptr<PopplerDocument> open_document(const QString& path)
 {
     // Poppler's complaints about a damaged file would go to standard error; the failure itself
     // is reported through the exception below.
     poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_file(QFile::encodeName(path).toStdString()));
-    if (!document)
+    auto document = std::make_unique<PopplerDocument>(path);
+    if (!document->pdf())
         throw ReadError("Poppler cannot open " + quoted_file_name(path));
-    if (document->is_locked())
+    if (document->pdf()->is_locked())
         throw ReadError(quoted_file_name(path) + " is protected by a password");
     return document;
 }
@@ -32,9 +31,9 @@ std::unique_ptr<poppler::document> open_document(const QString& path)
 // Each page of path in page order, a null one where Poppler cannot make it.
 template <typename PageFunction> void for_each_page(const QString& path, PageFunction page_function)
 {
-    const std::unique_ptr<poppler::document> document = open_document(path);
-    for (int i = 0; i < document->pages(); ++i) {
-        const std::unique_ptr<poppler::page> page(document->create_page(i));
+    const std::unique_ptr<PopplerDocument> document = open_document(path);
+    for (int i = 0; i < document->pdf()->pages(); ++i) {
+        const std::unique_ptr<poppler::page> page(document->pdf()->create_page(i));
         page_function(page.get());
     }
 }
@@ -179,8 +178,8 @@ std::vector<PageSpans> poppler_page_spans(const QString& path)
 
 QStringList poppler_font_names(const QString& path)
 {
-    const std::unique_ptr<poppler::document> document = open_document(path);
-    const std::unique_ptr<poppler::font_iterator> fonts(document->create_font_iterator());
+    const std::unique_ptr<PopplerDocument> document = open_document(path);
+    const std::unique_ptr<poppler::font_iterator> fonts(document->pdf()->create_font_iterator());
     QStringList names;
     while (fonts->has_next()) {
         for (const poppler::font_info& font : fonts->next())

@@ -1,5 +1,5 @@
-// The key in the system keychain (QtKeychain: the Secret Service on Linux, the credential store
-// on Windows). When the keychain cannot be reached the key is kept for the session only.
+// The key in the system keychain: the Secret Service on Linux (through QtKeychain), the Credential
+// Manager on Windows. When the keychain cannot be reached the key is kept for the session only.
 #pragma once
 
 #include "secret_store.h"

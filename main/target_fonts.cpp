@@ -1,5 +1,7 @@
 #include "target_fonts.h"
 
+#include "platform_fonts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -68,17 +70,14 @@ std::optional<QString> find_system_family(const QString& desired)
     return std::nullopt;
 }
 
-// Taken in this order where installed; otherwise the first family the database has for Gurmukhi.
-constexpr const char* kPreferredGurmukhiFamilies[] = {"Noto Sans Gurmukhi", "Lohit Gurmukhi"};
-
 } // namespace
 
 std::optional<QString> installed_gurmukhi_family()
 {
     const QStringList families = QFontDatabase().families(QFontDatabase::Gurmukhi);
-    for (const char* preferred : kPreferredGurmukhiFamilies) {
-        if (families.contains(QLatin1String(preferred)))
-            return QString::fromLatin1(preferred);
+    for (const QString& preferred : preferred_gurmukhi_families()) {
+        if (families.contains(preferred))
+            return preferred;
     }
     if (families.isEmpty())
         return std::nullopt;

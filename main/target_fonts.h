@@ -39,8 +39,9 @@ QString _first_family(const QString& fam);
 FontResolution load_or_find_family(const QString& desired);
 FontResolution load_or_find_family(const QString& desired, const QString& fonts_folder);
 
-// The installed family that best draws Unicode Gurmukhi: "Noto Sans Gurmukhi", then
-// "Lohit Gurmukhi", then the first the font database lists for Gurmukhi; none when there is none.
+// The installed family that best draws Unicode Gurmukhi: the first of the system's own
+// (preferred_gurmukhi_families), then the first the font database lists for Gurmukhi; none when
+// there is none.
 std::optional<QString> installed_gurmukhi_family();
 
 // Resolves the label's family and sets it on widget, at 12 points. A Unicode label whose family

@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "platform_resources.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,20 +14,6 @@ namespace {
 QString installed_data_directory()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tolmerin");
-}
-
-QString find_poppler_path()
-{
-#ifdef Q_OS_WIN
-    if (runs_installed())
-        return QDir(resource_directory()).filePath("poppler/bin");
-    return QStringLiteral("C:\\poppler\\Library\\bin");
-#else
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        return QStringLiteral("/usr/bin");
-    return QFileInfo(pdftoppm).absolutePath();
-#endif
 }
 
 } // namespace
@@ -50,7 +38,7 @@ QStringList fonts_folders()
 
 const QString& POPPLER_PATH()
 {
-    static const QString path = find_poppler_path();
+    static const QString path = platform_poppler_path();
     return path;
 }
 

@@ -1,5 +1,5 @@
-// Where the program finds its data files: the resource directory and the Poppler folder.
-// Both need the QCoreApplication to exist.
+// Where the program finds its data files: the resource directory, the Poppler folder and
+// Tesseract's data. All need the QCoreApplication to exist.
 #pragma once
 
 #include <QString>
@@ -21,5 +21,10 @@ QStringList fonts_folders();
 
 // The folder of Poppler's command-line tools, settled on first use for the whole run.
 const QString& POPPLER_PATH();
+
+// The folder Tesseract's data ("pan.traineddata") is read from. On Windows: TESSDATA_PREFIX when
+// set, as Tesseract takes it, else the tessdata folder of the resource directory, which ships it.
+// Elsewhere empty: Tesseract's own choice, TESSDATA_PREFIX or the system's data.
+QString tessdata_folder();
 
 } // namespace tolmerin

@@ -1,18 +1,14 @@
 #include "input_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace tolmerin {
 
 bool is_special_file(const QString& path)
 {
-    struct stat status
-    { };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return !S_ISREG(status.st_mode);
+    // Qt follows links as stat() does, and takes any file name, where stat() on Windows does not.
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
 QString quoted(const QString& text)

@@ -1,6 +1,8 @@
 // The input files of a command line, "-" standing for standard input as it does everywhere.
 #pragma once
 
+#include "utf8_names.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -26,7 +28,7 @@ inline bool is_standard_input(const std::string& name)
 // name opened for reading in binary, standard input for "-"; null, with errno set, on failure.
 inline InputFile open_input(const std::string& name)
 {
-    return InputFile(is_standard_input(name) ? stdin : std::fopen(name.c_str(), "rb"));
+    return InputFile(is_standard_input(name) ? stdin : open_utf8_file(name, "rb"));
 }
 
 // name as messages give it: "standard input", else in double quotes.

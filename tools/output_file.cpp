@@ -1,5 +1,7 @@
 #include "output_file.h"
 
+#include "utf8_names.h"
+
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
@@ -8,11 +10,21 @@
 
 namespace tolmerin {
 
+namespace {
+
+void remove_file(const std::string& name)
+{
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::u8path(name), ignored);
+}
+
+} // namespace
+
 OutputFile::OutputFile(std::string path)
     : path_(std::move(path))
     , temporary_(path_ + ".tolmerin-" + std::to_string(QCoreApplication::applicationPid()))
 {
-    stream_ = std::fopen(temporary_.c_str(), "wb");
+    stream_ = open_utf8_file(temporary_, "wb");
     if (stream_ == nullptr)
         error_ = "cannot write \"" + path_ + "\": " + std::strerror(errno);
 }
@@ -21,7 +33,7 @@ OutputFile::~OutputFile()
 {
     if (stream_ != nullptr) {
         std::fclose(stream_);
-        std::remove(temporary_.c_str());
+        remove_file(temporary_);
     }
 }
 
@@ -38,12 +50,13 @@ bool OutputFile::commit()
     stream_ = nullptr;
     std::error_code renamed;
     if (closed)
-        std::filesystem::rename(temporary_, path_, renamed);
+        std::filesystem::rename(
+            std::filesystem::u8path(temporary_), std::filesystem::u8path(path_), renamed);
     if (closed && !renamed)
         return true;
     error_ = "cannot write \"" + path_
         + "\": " + (closed ? renamed.message() : std::string(std::strerror(errno)));
-    std::remove(temporary_.c_str());
+    remove_file(temporary_);
     return false;
 }
 

@@ -5,12 +5,15 @@
 #include "input_files.h"
 #include "input_reader.h"
 #include "output_file.h"
+#include "standard_streams.h"
 #include "stream_conversion.h"
 #include "utf8.h"
+#include "utf8_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <code_points.h>
 #include <cstdio>
 #include <document_conversion.h>
 #include <document_reader.h>
@@ -23,15 +26,6 @@
 #include <script_detection.h>
 #include <target_labels.h>
 #include <transcription.h>
-
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <code_points.h>
-#include <unistd.h>
-#endif
 
 using namespace tolmerin;
 
@@ -172,7 +166,7 @@ public:
     ReadProgress progress()
     {
         ReadProgress progress;
-        if (isatty(fileno(stderr)))
+        if (is_terminal(stderr))
             progress.page_done = [this](int done, int pages) {
                 std::fprintf(stderr, "\rpage %d/%d", done, pages);
                 line_open_ = true;
@@ -210,7 +204,7 @@ int read_documents(const ConvertOptions& options, const Output& out)
         } catch (const std::exception& error) {
             terminal.end_line();
             std::fprintf(
-                stderr, "tolmerin-convert: %s: %s\n", qPrintable(quoted(path)), error.what());
+                stderr, "tolmerin-convert: %s: %s\n", qUtf8Printable(quoted(path)), error.what());
             status = kOutputFailed;
         }
     }
@@ -272,7 +266,7 @@ int convert_documents(const ConvertOptions& options)
             const ConversionReport report = convert_document(document, output, target, fonts);
             for (const QString& line : report.lines())
                 std::fprintf(
-                    stderr, "tolmerin-convert: %s: %s\n", name.constData(), qPrintable(line));
+                    stderr, "tolmerin-convert: %s: %s\n", name.constData(), qUtf8Printable(line));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "tolmerin-convert: %s: %s\n", name.constData(), error.what());
             status = kOutputFailed;
@@ -361,9 +355,10 @@ int run_to_output(const ConvertOptions& options)
 
 int main(int argc, char** argv)
 {
-    // Image plugins and the resource directory need the application object.
+    use_binary_standard_streams();
+    // Image plugins, the resource directory and the arguments need the application object.
     QCoreApplication application(argc, argv);
-    const auto parsed = parse_convert_options(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed = parse_convert_options(command_line_arguments(argc, argv));
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return fail(error->message + " (see --help)");
     return run_to_output(std::get<ConvertOptions>(parsed));

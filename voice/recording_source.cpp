@@ -3,8 +3,10 @@
 #include "resampler.h"
 #include "speech_error.h"
 
+#include <QFile>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <input_file.h>
 #include <memory>
 #include <sndfile.h>
@@ -50,15 +52,47 @@ void check_length(const std::string& path, sf_count_t frames, int rate)
             path, "it is longer than " + std::to_string(kLongestRecordingMinutes) + " minutes");
 }
 
+// libsndfile reads the recording through Qt's file, since sf_open takes a narrow name, which
+// Windows reads in the ANSI code page. The last argument of each is the QFile.
+sf_count_t qt_file_length(void* file)
+{
+    return static_cast<QFile*>(file)->size();
+}
+sf_count_t qt_file_seek(sf_count_t offset, int whence, void* file)
+{
+    QFile& f = *static_cast<QFile*>(file);
+    const qint64 base = whence == SEEK_CUR ? f.pos() : whence == SEEK_END ? f.size() : 0;
+    return f.seek(base + offset) ? f.pos() : -1;
+}
+sf_count_t qt_file_read(void* bytes, sf_count_t count, void* file)
+{
+    return std::max<qint64>(0, static_cast<QFile*>(file)->read(static_cast<char*>(bytes), count));
+}
+sf_count_t qt_file_write(const void*, sf_count_t, void*)
+{
+    return 0; // opened for reading only
+}
+sf_count_t qt_file_tell(void* file)
+{
+    return static_cast<QFile*>(file)->pos();
+}
+SF_VIRTUAL_IO kQtFileIo
+    = {&qt_file_length, &qt_file_seek, &qt_file_read, &qt_file_write, &qt_file_tell};
+
 std::vector<std::int16_t> decode(const std::string& path)
 {
     const QString name = QString::fromStdString(path);
     if (is_special_file(name))
         throw SpeechError(SpeechError::Kind::Other,
             "cannot open " + quoted_file_name(name).toStdString() + ": not a regular file");
+    QFile recording(name);
+    if (!recording.open(QIODevice::ReadOnly))
+        throw SpeechError(SpeechError::Kind::Other,
+            "cannot open " + quoted_file_name(name).toStdString() + ": "
+                + recording.errorString().toStdString());
     SF_INFO info {};
     const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
-        sf_open(path.c_str(), SFM_READ, &info), &sf_close);
+        sf_open_virtual(&kQtFileIo, SFM_READ, &info, &recording), &sf_close);
     if (!file)
         throw SpeechError(SpeechError::Kind::Other,
             "cannot open " + quoted_file_name(name).toStdString() + ": " + sf_strerror(nullptr));

@@ -330,6 +330,30 @@ private slots:
         QVERIFY2(rate <= 0.02, qPrintable(QString::number(rate)));
     }
 
+    // Each reader opens a name that the ANSI code page of Windows cannot hold, in a folder named
+    // so.
+    void a_file_with_a_gurmukhi_name_reads_as_any_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("word") << "word.docx" << QStringLiteral("ਚਿੱਠੀ.docx");
+        QTest::newRow("text-layer") << "legacy-asees.pdf" << QStringLiteral("ਲੇਖ.pdf");
+        QTest::newRow("scan") << "scanned.pdf" << QStringLiteral("ਸਕੈਨ.pdf");
+        QTest::newRow("image") << "page.png" << QStringLiteral("ਸਫਾ.png");
+    }
+    void a_file_with_a_gurmukhi_name_reads_as_any()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, copy);
+        const QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ਪੰਜਾਬੀ ਲਿਖਤਾਂ")));
+        const QString path = dir.filePath(QStringLiteral("ਪੰਜਾਬੀ ਲਿਖਤਾਂ/") + copy);
+        QVERIFY(QFile::copy(fixture(name), path));
+        const QString text = read_text(path, PunjabiFontConverter());
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(text, read(name));
+    }
+
     void an_empty_page_gives_no_text()
     {
         QCOMPARE(read("blank.png"), QString());
@@ -359,6 +383,8 @@ private slots:
                                   << "\"word/document.xml\" unpacks to more than 256 MiB";
         QTest::newRow("bad-xml") << "bad-xml.docx"
                                  << "cannot parse word/document.xml";
+        QTest::newRow("missing") << QStringLiteral("ਗੁੰਮ.docx")
+                                 << QStringLiteral("cannot open \"ਗੁੰਮ.docx\": ");
     }
     void failures_say_what_failed()
     {

@@ -6,7 +6,6 @@
 
 #include <QtTest>
 #include <punjabi_font_converter.h>
-#include <sys/stat.h>
 
 using namespace tolmerin;
 
@@ -27,16 +26,22 @@ enum class Making
     Copy, // a fixture copied under the row's name
 };
 
+// The file of the row; empty where it cannot be made: a named pipe needs the system's mkfifo
+// program, which Windows, having no named pipes among its files, lacks.
 QString make(Making making, const QString& name, const QString& source, const QTemporaryDir& folder)
 {
     const QString path = folder.filePath(name);
     switch (making) {
     case Making::Fixture:
         return fixture(name);
-    case Making::Pipe:
-        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+    case Making::Pipe: {
+        const int made = QProcess::execute(QStringLiteral("mkfifo"), {path});
+        if (made == -2) // no program to start
+            return QString();
+        if (made != 0)
             qFatal("cannot make a pipe");
         break;
+    }
     case Making::Directory:
         QDir(folder.path()).mkdir(name);
         break;
@@ -109,6 +114,8 @@ private slots:
         QFETCH(QString, message);
         const QTemporaryDir folder;
         const QString path = make(making, name, source, folder);
+        if (path.isEmpty())
+            QSKIP("no mkfifo program here to make a named pipe");
         QElapsedTimer clock;
         clock.start();
         try {

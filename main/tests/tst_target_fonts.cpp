@@ -1,5 +1,6 @@
 // Font resolution with real font files: fixture fonts in the system (through fontconfig) and in
 // a fonts folder.
+#include "platform_fonts.h"
 #include "target_fonts.h"
 
 #include <QFontDatabase>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 #include <resources.h>
 
 using namespace tolmerin;
@@ -120,6 +122,23 @@ private slots:
         QCOMPARE(encoding_for_label("Raavi (Unicode)"), QStringLiteral("Unicode"));
         QCOMPARE(family_for_label("no such label"), QStringLiteral("Raavi"));
         QCOMPARE(encoding_for_label("no such label"), QStringLiteral("Unicode"));
+    }
+
+    // Without Raavi, Unicode text takes the first installed of the system's own Gurmukhi
+    // families: Nirmala UI on Windows, Noto's or Lohit's on Linux.
+    void unicode_labels_fall_back_to_the_systems_own_gurmukhi_family()
+    {
+        if (load_or_find_family(QStringLiteral("Raavi")).found)
+            QSKIP("Raavi itself is installed here");
+        const QStringList installed = QFontDatabase().families(QFontDatabase::Gurmukhi);
+        const QStringList preferred = preferred_gurmukhi_families();
+        const auto first = std::find_if(preferred.begin(), preferred.end(),
+            [&installed](const QString& family) { return installed.contains(family); });
+        if (first == preferred.end())
+            QSKIP("none of the system's own Gurmukhi families is installed here");
+        const FontResolution resolution = resolve_target_font(QStringLiteral("Gurmukhi (Unicode)"));
+        QCOMPARE(resolution.family, *first);
+        QVERIFY(resolution.found);
     }
 
     // Last: it registers "AmritLipi", which the fixture folder must never give.

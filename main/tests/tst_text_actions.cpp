@@ -170,6 +170,7 @@ private slots:
                                    << "chithi.docx";
         QTest::newRow("other-extension") << "chithi.v2"
                                          << "chithi.v2";
+        QTest::newRow("gurmukhi") << QStringLiteral("ਚਿੱਠੀ") << QStringLiteral("ਚਿੱਠੀ.docx");
     }
     void export_adds_the_extension_to_a_bare_name()
     {

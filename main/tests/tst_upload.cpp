@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(w.status->text(), QStringLiteral("\u26A0\uFE0F Reading failed: ") + file);
     }
 
+    // A name that the ANSI code page of Windows cannot hold, in a folder named so, loads as the
+    // fixture does.
+    void a_file_with_a_gurmukhi_name_is_loaded_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("word") << "word.docx" << QStringLiteral("ਚਿੱਠੀ.docx");
+        QTest::newRow("text-layer") << "unicode.pdf" << QStringLiteral("ਲੇਖ.pdf");
+        QTest::newRow("image") << "page.png" << QStringLiteral("ਸਫਾ.png");
+    }
+    void a_file_with_a_gurmukhi_name_is_loaded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, copy);
+        const QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ਪੰਜਾਬੀ ਲਿਖਤਾਂ")));
+        const QString path = dir.filePath(QStringLiteral("ਪੰਜਾਬੀ ਲਿਖਤਾਂ/") + copy);
+        QVERIFY(QFile::copy(fixture(file), path));
+        Window original(fixture(file));
+        original.upload();
+        Window w(path);
+        w.upload();
+        QVERIFY(w.dialogs->errors.isEmpty());
+        QVERIFY(!w.source->toPlainText().isEmpty());
+        QCOMPARE(w.source->toPlainText(), original.source->toPlainText());
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: ") + copy);
+    }
+
     void the_loaded_status_outlives_the_conversion()
     {
         Window w(fixture("word.docx"));

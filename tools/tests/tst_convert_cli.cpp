@@ -12,9 +12,11 @@ struct Run
     QByteArray err;
 };
 
-Run run_convert(const QStringList& args, const QByteArray& input = {})
+Run run_convert(const QStringList& args, const QByteArray& input = {},
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(qEnvironmentVariable("TOLMERIN_CONVERT"), args);
     process.write(input);
     process.closeWriteChannel();
@@ -22,6 +24,47 @@ Run run_convert(const QStringList& args, const QByteArray& input = {})
     if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 30000))
         qFatal("tolmerin-convert did not finish");
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString intake_fixture(const QString& name)
+{
+    return qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES") + "/" + name;
+}
+
+QString docx_fixture(const QString& name)
+{
+    return qEnvironmentVariable("TOLMERIN_DOCX_FIXTURES") + "/" + name;
+}
+
+// A folder named in Gurmukhi, with a blank, inside dir: no name of the system's ANSI code page.
+QDir gurmukhi_folder(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("ਪੰਜਾਬੀ ਲਿਖਤਾਂ"));
+    if (!QDir().mkpath(path))
+        qFatal("cannot make the folder with a Gurmukhi name");
+    return QDir(path);
+}
+
+QByteArray contents_of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// Tesseract's Punjabi data where this machine keeps it, for a copy; empty when it has none.
+QString pan_data()
+{
+    const QStringList folders {qEnvironmentVariable("TESSDATA_PREFIX"),
+        QFileInfo(qEnvironmentVariable("TOLMERIN_CONVERT")).dir().filePath("tessdata"),
+        "/usr/share/tesseract-ocr/5/tessdata", "/usr/share/tesseract-ocr/4.00/tessdata"};
+    for (const QString& folder : folders) {
+        const QString data = QDir(folder).filePath("pan.traineddata");
+        if (!folder.isEmpty() && QFileInfo::exists(data))
+            return data;
+    }
+    return QString();
 }
 
 } // namespace
@@ -38,6 +81,15 @@ private slots:
         QCOMPARE(run.exit_code, 0);
         QCOMPARE(run.out, QByteArray("ikqwb\n<>"));
         QVERIFY(run.err.isEmpty());
+    }
+
+    // No line end is changed and no byte ends the input early, as a text mode would do.
+    void standard_streams_carry_every_byte()
+    {
+        const Run run = run_convert(
+            {"--from", "AnmolLipi", "--to", "AnmolUni"}, QByteArray("ikqwb\r\n\x1A\r\nK\n"));
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, QStringLiteral("ਕਿਤਾਬ\r\n\x1A\r\nਖ\n").toUtf8());
     }
 
     void converts_files_in_order_as_one_text()
@@ -243,6 +295,88 @@ private slots:
         QVERIFY(document.contains(">" + text + "</w:t>"));
     }
 
+    // Names that the ANSI code page of Windows cannot hold, given as arguments.
+    void reads_files_with_gurmukhi_names_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        // clang-format off
+        QTest::newRow("word")       << docx_fixture("legacy.docx")        << "ਚਿੱਠੀ.docx";
+        QTest::newRow("text-layer") << intake_fixture("legacy-asees.pdf") << "ਲੇਖ.pdf";
+        QTest::newRow("image")      << intake_fixture("page.png")         << "ਸਫਾ.png";
+        // clang-format on
+    }
+    void reads_files_with_gurmukhi_names()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString copy = gurmukhi_folder(dir).filePath(name);
+        QVERIFY(QFile::copy(fixture, copy));
+        const Run run = run_convert({"--read", copy});
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(!run.out.isEmpty());
+        QCOMPARE(run.out, run_convert({"--read", fixture}).out);
+    }
+
+    void writes_files_with_gurmukhi_names()
+    {
+        QTemporaryDir dir;
+        const QDir folder = gurmukhi_folder(dir);
+        const QString text = folder.filePath("ਪਾਠ.txt");
+        QFile input(text);
+        QVERIFY(input.open(QIODevice::WriteOnly));
+        input.write("ikqwb");
+        input.close();
+        const QStringList conversion {"--from", "AnmolLipi", "--to", "AnmolUni", text};
+        const QByteArray converted = QStringLiteral("ਕਿਤਾਬ").toUtf8();
+
+        QCOMPARE(
+            run_convert(conversion + QStringList {"-o", folder.filePath("ਨਤੀਜਾ.txt")}).exit_code,
+            0);
+        QCOMPARE(contents_of(folder.filePath("ਨਤੀਜਾ.txt")), converted);
+        QCOMPARE(run_convert(conversion + QStringList {"--output-dir", folder.filePath("ਬਦਲੀਆਂ")})
+                     .exit_code,
+            0);
+        QCOMPARE(contents_of(folder.filePath("ਬਦਲੀਆਂ/ਪਾਠ.txt")), converted);
+        QCOMPARE(run_convert(conversion + QStringList {"--docx", folder.filePath("ਦਸਤਾਵੇਜ.docx")})
+                     .exit_code,
+            0);
+        QCOMPARE(run_convert({"--read", folder.filePath("ਦਸਤਾਵੇਜ.docx")}).out, converted + "\n");
+
+        QVERIFY(QFile::copy(docx_fixture("legacy.docx"), folder.filePath("ਚਿੱਠੀ.docx")));
+        const Run document = run_convert({"--document", folder.filePath("ਚਿੱਠੀ.docx"), "--to",
+            "AnmolUni", "--output", folder.filePath("ਪੱਤਰ.docx")});
+        QCOMPARE(document.exit_code, 0);
+        QVERIFY2(QString::fromUtf8(document.err)
+                     .contains("ਚਿੱਠੀ.docx\": converted 6 runs set in AnmolLipi"),
+            document.err.constData());
+        QVERIFY(QFileInfo(folder.filePath("ਪੱਤਰ.docx")).size() > 0);
+    }
+
+    // The OCR data comes from TESSDATA_PREFIX, whatever the folder is named, as Tesseract takes it.
+    void reads_the_ocr_data_from_tessdata_prefix()
+    {
+        const QString data = pan_data();
+        if (data.isEmpty())
+            QSKIP("no pan.traineddata on this machine to copy");
+        QTemporaryDir dir;
+        const QDir folder = gurmukhi_folder(dir);
+        QVERIFY(QFile::copy(data, folder.filePath("pan.traineddata")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TESSDATA_PREFIX", folder.path());
+        const QStringList read {"--read", intake_fixture("page.png")};
+        const Run found = run_convert(read, {}, environment);
+        QCOMPARE(found.exit_code, 0);
+        QCOMPARE(found.out, run_convert(read).out);
+
+        environment.insert("TESSDATA_PREFIX", dir.path()); // no data there
+        const Run missing = run_convert(read, {}, environment);
+        QCOMPARE(missing.exit_code, 1);
+        QVERIFY2(missing.err.contains("Tesseract cannot load its Punjabi data \"pan\""),
+            missing.err.constData());
+    }
+
     void reads_documents_and_goes_on_past_a_failure()
     {
         const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
@@ -357,25 +491,32 @@ private slots:
     void transcribes_a_recording_data()
     {
         QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("name"); // of a copy of the recording; empty: the fixture itself
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unicode") << QStringList {}
-                                 << QStringLiteral(
-                                        "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A15 \u0A16\n");
-        QTest::newRow("AnmolLipi") << QStringList {"--to", "AnmolLipi"} << "ikqwb\nk K\n";
+        const QString unicode = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A15 \u0A16\n");
+        QTest::newRow("unicode") << QStringList {} << QString() << unicode;
+        QTest::newRow("AnmolLipi")
+            << QStringList {"--to", "AnmolLipi"} << QString() << "ikqwb\nk K\n";
+        QTest::newRow("gurmukhi-name") << QStringList {} << "ਬੋਲ.wav" << unicode;
     }
     void transcribes_a_recording()
     {
         QFETCH(QStringList, options);
+        QFETCH(QString, name);
         QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QString recording = qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/two-phrases.wav";
+        if (!name.isEmpty()) {
+            const QString copy = gurmukhi_folder(dir).filePath(name);
+            QVERIFY(QFile::copy(recording, copy));
+            recording = copy;
+        }
         SpeechStandIn service;
         service.answers
             = {{200, SpeechStandIn::result(QStringLiteral(" \u0A15\u0A3F\u0A24\u0A3E\u0A2C "))},
                 {200, SpeechStandIn::result(QStringLiteral("\u0A15\u00A0 \u0A16"))}};
         qputenv("TOLMERIN_SPEECH_URL", service.url().toUtf8());
-        const Run run
-            = run_convert(QStringList {"--transcribe",
-                              qEnvironmentVariable("TOLMERIN_SPEECH_FIXTURES") + "/two-phrases.wav"}
-                + options);
+        const Run run = run_convert(QStringList {"--transcribe", recording} + options);
         QCOMPARE(run.exit_code, 0);
         QCOMPARE(QString::fromUtf8(run.out), expected);
         QCOMPARE(service.requests.size(), 2);

@@ -4,7 +4,6 @@
 #include "speech_error.h"
 
 #include <QtTest>
-#include <sys/stat.h>
 
 using namespace tolmerin;
 
@@ -74,16 +73,20 @@ private slots:
         QTest::addColumn<quint32>("rate");
         QTest::addColumn<quint16>("channels");
         QTest::addColumn<int>("samples");
-        QTest::newRow("8-khz-stereo") << 8000u << quint16(2) << 16000;
-        QTest::newRow("192-khz-8-channels") << 192000u << quint16(8) << 16000;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("8-khz-stereo") << 8000u << quint16(2) << 16000 << "one-second.wav";
+        QTest::newRow("192-khz-8-channels") << 192000u << quint16(8) << 16000 << "one-second.wav";
+        // A name that the ANSI code page of Windows cannot hold.
+        QTest::newRow("gurmukhi-name") << 16000u << quint16(1) << 16000 << "ਇੱਕ ਪਲ.wav";
     }
     void the_limits_themselves_are_accepted()
     {
         QFETCH(quint32, rate);
         QFETCH(quint16, channels);
         QFETCH(int, samples);
+        QFETCH(QString, name);
         QTemporaryDir folder;
-        const QString path = folder.filePath("one-second.wav");
+        const QString path = folder.filePath(name);
         write_wav(path, rate, channels, rate * channels * 2);
         const std::unique_ptr<AudioSource> source = open_recording(path.toStdString(), kUnpaced);
         std::vector<std::int16_t> read(std::size_t(samples) + 100);
@@ -101,9 +104,13 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
-        if (name.startsWith("pipe"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else
+        if (name.startsWith("pipe")) {
+            // Windows, having no named pipes among its files, has no mkfifo program either.
+            const int made = QProcess::execute(QStringLiteral("mkfifo"), {path});
+            if (made == -2) // no program to start
+                QSKIP("no mkfifo program here to make a named pipe");
+            QCOMPARE(made, 0);
+        } else
             QVERIFY(QDir(folder.path()).mkdir(name));
         try {
             open_recording(path.toStdString(), kUnpaced);

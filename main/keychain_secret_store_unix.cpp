@@ -1,3 +1,4 @@
+// The key in the system keychain through QtKeychain: the Secret Service on Linux.
 #include "keychain_secret_store.h"
 
 #include <QEventLoop>

@@ -1,0 +1,12 @@
+// Windows 8 and later ship Nirmala UI, which draws Gurmukhi; Raavi, the label's own family, is an
+// optional feature there.
+#include "platform_fonts.h"
+
+namespace tolmerin {
+
+QStringList preferred_gurmukhi_families()
+{
+    return {QStringLiteral("Nirmala UI")};
+}
+
+} // namespace tolmerin

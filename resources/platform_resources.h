@@ -1,0 +1,11 @@
+// What each system keeps in its own place.
+#pragma once
+
+#include <QString>
+
+namespace tolmerin {
+
+// Where Poppler's command-line tools are looked for.
+QString platform_poppler_path();
+
+} // namespace tolmerin
