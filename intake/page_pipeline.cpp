@@ -74,7 +74,7 @@ public:
     // One thread's work: pages until none is left, one fails or the read is cancelled.
     void work(std::unique_ptr<PageRenderer> renderer)
     {
-        const SerialTesseract serial;
+        [[maybe_unused]] const SerialTesseract serial;
         try {
             if (!renderer)
                 renderer = std::make_unique<PageRenderer>(path_);

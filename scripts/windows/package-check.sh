@@ -9,7 +9,7 @@ set -euo pipefail
 windows_build=$(realpath "$1")
 linux_convert=$(realpath "$2")/tools/tolmerin-convert
 source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-installer=$(ls -t "$windows_build"/Tolmerin-*-win64.exe | head -n 1)
+installer=$(ls -t "$windows_build"/tolmerin-*-win64.exe | head -n 1)
 scratch=$(mktemp -d /var/tmp/tolmerin-wine.XXXXXX)
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
 export FONTCONFIG_FILE=$windows_build/wine-fonts.conf
