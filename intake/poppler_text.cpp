@@ -158,7 +158,9 @@ QStringList poppler_page_texts(const QString& path)
             return;
         }
         const std::vector<char> utf8 = page->text().to_utf8();
-        const QString text = QString::fromUtf8(utf8.data(), int(utf8.size()));
+        // Poppler ends its lines as the system does, CR LF on Windows; the text's are line feeds.
+        const QString text = QString::fromUtf8(utf8.data(), int(utf8.size()))
+                                 .replace(QLatin1String("\r\n"), QLatin1String("\n"));
         // Its words are read only where a space is in doubt: that takes far longer.
         texts << (has_doubtful_space(text) ? without_unshown_spaces(
                       text, page->text_list(poppler::page::text_list_include_font))

@@ -57,8 +57,8 @@ windows_convert --document "$fixtures/docx/legacy.docx" --to AnmolUni --output "
 "$linux_convert" --read "$scratch/windows.docx" >"$scratch/windows.read"
 cmp -s "$scratch/linux.read" "$scratch/windows.read" || fail "--document legacy.docx differs"
 
-echo "Starting the window"
-wine "$installed/bin/tolmerin.exe" >/dev/null 2>&1 &
+echo "Starting the window with a PDF to read, as Open with starts it"
+(wine "$installed/bin/tolmerin.exe" "$fixtures/intake/pages.pdf" >/dev/null 2>&1 &)
 window=""
 for _ in $(seq 60); do
     window=$(xdotool search --name '^Tolmerin' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
