@@ -1,6 +1,6 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
 .PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench fuzz format clean \
-	windows-deps windows-build windows windows-check windows-package-check
+	windows-deps windows-build windows windows-check windows-package-check windows-bench
 
 deps:
 	@bash scripts/install-deps.sh
@@ -103,3 +103,7 @@ format:
 
 clean:
 	rm -rf build
+
+# The converter's throughput under Wine beside the Linux build's, on the same 100 MB of prose.
+windows-bench: windows-build build
+	bash scripts/windows/bench-throughput.sh build/windows build/release
