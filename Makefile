@@ -91,12 +91,12 @@ windows: windows-build
 	cd build/windows && cpack -G NSIS
 
 windows-check: windows-build
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows
+	xvfb-run -a -s "-screen 0 1920x1200x24" ctest --preset windows
 
 # The installer installed silently into a fresh Wine prefix and both programs tried there against
 # the Linux build's results: the ctest label `package` of the Windows build.
 windows-package-check: windows build
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/windows -L package --output-on-failure
+	xvfb-run -a -s "-screen 0 1920x1200x24" ctest --test-dir build/windows -L package --output-on-failure
 
 format:
 	find converter text docx resources intake main tools voice bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -27,7 +27,7 @@ endfunction()
 # under Wine in a Windows cross build, where its log is shown from a file.
 function(tolmerin_add_qtest name executable environment)
     if(CMAKE_CROSSCOMPILING AND WIN32)
-        add_test(NAME ${name} COMMAND ${TOLMERIN_WINE_QTEST} $<TARGET_FILE:${executable}>)
+        add_test(NAME ${name} COMMAND ${TOLMERIN_WINE_QTEST} ${name} $<TARGET_FILE:${executable}>)
         set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
     else()
         add_test(NAME ${name} COMMAND ${executable})

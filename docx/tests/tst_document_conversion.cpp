@@ -216,6 +216,10 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QString, message);
+#ifdef Q_OS_WIN
+        if (source == "pipe.docx")
+            QSKIP("Windows has no named pipes among its files");
+#endif
         const QString path = out.filePath("refused-" + source);
         try {
             converted(source.toLatin1().constData(), path, "AnmolUni", "Raavi");
@@ -239,6 +243,10 @@ private slots:
 
     void libreoffice_opens_every_output_and_reads_its_text()
     {
+#ifdef Q_OS_WIN
+        QSKIP("needs the host's LibreOffice to open the documents: a Windows build under Wine "
+              "cannot start it");
+#endif
         const QString unicode = out.filePath("lo-unicode.docx");
         const QString anmol = out.filePath("lo-anmollipi.docx");
         converted("legacy.docx", unicode, "AnmolUni", "Raavi");

@@ -26,22 +26,17 @@ enum class Making
     Copy, // a fixture copied under the row's name
 };
 
-// The file of the row; empty where it cannot be made: a named pipe needs the system's mkfifo
-// program, which Windows, having no named pipes among its files, lacks.
+// The file of the row.
 QString make(Making making, const QString& name, const QString& source, const QTemporaryDir& folder)
 {
     const QString path = folder.filePath(name);
     switch (making) {
     case Making::Fixture:
         return fixture(name);
-    case Making::Pipe: {
-        const int made = QProcess::execute(QStringLiteral("mkfifo"), {path});
-        if (made == -2) // no program to start
-            return QString();
-        if (made != 0)
+    case Making::Pipe:
+        if (QProcess::execute(QStringLiteral("mkfifo"), {path}) != 0)
             qFatal("cannot make a pipe");
         break;
-    }
     case Making::Directory:
         QDir(folder.path()).mkdir(name);
         break;
@@ -53,6 +48,24 @@ QString make(Making making, const QString& name, const QString& source, const QT
         break;
     }
     return path;
+}
+
+// Why the row's file cannot exist on this system; empty where it can.
+const char* why_it_cannot_be_made(Making making, const QString& name)
+{
+#ifdef Q_OS_WIN
+    if (making == Making::Pipe)
+        return "Windows has no named pipes among its files";
+    if (making == Making::DevZero)
+        return "Windows has no devices among its files, so no link to /dev/zero";
+    for (const QChar c : name)
+        if (c < QChar(0x20) || c == '"' || c == '\\')
+            return "Windows forbids control characters, quotes and backslashes in file names";
+#else
+    Q_UNUSED(making)
+    Q_UNUSED(name)
+#endif
+    return "";
 }
 
 } // namespace
@@ -112,10 +125,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, source);
         QFETCH(QString, message);
+        if (const char* reason = why_it_cannot_be_made(making, name); *reason != '\0')
+            QSKIP(reason);
         const QTemporaryDir folder;
         const QString path = make(making, name, source, folder);
-        if (path.isEmpty())
-            QSKIP("no mkfifo program here to make a named pipe");
         QElapsedTimer clock;
         clock.start();
         try {

@@ -216,6 +216,10 @@ private slots:
     {
         const PageRenderer renderer(fixture("scanned-pages.pdf"));
         QCOMPARE(renderer.count(), 4);
+#ifdef Q_OS_WIN
+        QSKIP("needs the host's pdftoppm for the pages to compare: a Windows build under Wine "
+              "cannot start it");
+#endif
         for (const int page : {0, 3}) {
             QProcess pdftoppm;
             pdftoppm.start(QStringLiteral("pdftoppm"),

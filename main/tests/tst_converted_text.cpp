@@ -84,13 +84,23 @@ QStringList runs_in_docx(const QString& path)
     return runs;
 }
 
-// Exports the window's converted text; the runs of the document.
-QStringList exported_runs(WindowProbe& w, const QTemporaryDir& dir)
+// python3 is the host's: a Windows build under Wine cannot start it, so there the document is
+// exported and the check of its runs is skipped.
+#ifdef Q_OS_WIN
+constexpr bool kPythonRunsHere = false;
+#else
+constexpr bool kPythonRunsHere = true;
+#endif
+const char* const kNoPython
+    = "needs the host's python3 to read the document: a Windows build under Wine cannot start it";
+
+// Exports the window's converted text; the document's path.
+QString exported_docx(WindowProbe& w, const QTemporaryDir& dir)
 {
     const QString path = dir.filePath("out.docx");
     w.dialogs->save_answer = path;
     w.click("export");
-    return runs_in_docx(path);
+    return path;
 }
 
 struct Window : WindowProbe
@@ -150,11 +160,14 @@ private slots:
         QCOMPARE(copied->text(), "Office" + gurmukhi);
         QCOMPARE(copied->html(), span(arial, "Office") + span(face, gurmukhi));
 
-        const QTemporaryDir dir;
-        QCOMPARE(exported_runs(w, dir), QStringList({arial + "|Office", face + "|" + gurmukhi}));
-
         w.click("verify");
         QCOMPARE(w.status->text(), QStringLiteral("\u2705 Round-trip match!"));
+
+        const QTemporaryDir dir;
+        const QString exported = exported_docx(w, dir);
+        if (!kPythonRunsHere)
+            QSKIP(kNoPython);
+        QCOMPARE(runs_in_docx(exported), QStringList({arial + "|Office", face + "|" + gurmukhi}));
     }
 
     void text_without_english_is_converted_whole_data() { english_is_kept_as_typed_data(); }
@@ -174,7 +187,10 @@ private slots:
         QCOMPARE(copied->text(), whole);
         QCOMPARE(copied->html(), span(face, whole));
         const QTemporaryDir dir;
-        QCOMPARE(exported_runs(w, dir), QStringList({face + "|" + whole}));
+        const QString exported = exported_docx(w, dir);
+        if (!kPythonRunsHere)
+            QSKIP(kNoPython);
+        QCOMPARE(runs_in_docx(exported), QStringList({face + "|" + whole}));
     }
 
     // Joy writes the Gurmukhi zero as U+00A0, which a plain-text copy of the pane makes a space.
@@ -213,7 +229,10 @@ private slots:
         w.click("copyR");
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), expected);
         const QTemporaryDir dir;
-        QCOMPARE(exported_runs(w, dir), QStringList({face + "|" + expected}));
+        const QString exported = exported_docx(w, dir);
+        if (!kPythonRunsHere)
+            QSKIP(kNoPython);
+        QCOMPARE(runs_in_docx(exported), QStringList({face + "|" + expected}));
     }
 
     void ctrl_c_in_the_target_pane_copies_both_flavours()

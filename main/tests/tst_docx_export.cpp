@@ -62,6 +62,16 @@ QString opened_by_libreoffice(const QString& path, const QTemporaryDir& work)
     return QString::fromUtf8(converted.readAll());
 }
 
+// python3 and LibreOffice are the host's: a Windows build under Wine cannot start them, so there
+// the document is written and the readers' checks are skipped.
+#ifdef Q_OS_WIN
+constexpr bool kReadersRunHere = false;
+#else
+constexpr bool kReadersRunHere = true;
+#endif
+const char* const kNoReaders = "needs the host's python3 and LibreOffice to read the document: a "
+                               "Windows build under Wine cannot start them";
+
 } // namespace
 
 class TestDocxExport : public QObject
@@ -94,6 +104,8 @@ private slots:
             QStringLiteral(
                 "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"),
             path);
+        if (!kReadersRunHere)
+            QSKIP(kNoReaders);
 
         QCOMPARE(parts_read_by_python(path).trimmed(),
             QStringLiteral("[Content_Types].xml _rels/.rels docProps/app.xml docProps/core.xml "
@@ -116,6 +128,8 @@ private slots:
         text += QChar(0xD800); // a lone surrogate
         text += QStringLiteral("\tfour");
         save_docx(path, text, RunStyle {"Joy", 26});
+        if (!kReadersRunHere)
+            QSKIP(kNoReaders);
         QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
         const QString document = opened_by_libreoffice(path, work);
         QVERIFY2(document.contains("one<text:line-break/>twothree<text:tab/>four"),
@@ -129,6 +143,8 @@ private slots:
         save_docx(path,
             {DocxRun {"Office", RunStyle {"Arial", 26}},
                 DocxRun {" dÌqr", RunStyle {"AnmolLipi", 26}}});
+        if (!kReadersRunHere)
+            QSKIP(kNoReaders);
         QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
         const QString document = opened_by_libreoffice(path, work);
         const QRegularExpression runs(

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -57,6 +58,10 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(int, top_row_lines);
+#ifdef Q_OS_WIN
+        if (size.boundedTo(QGuiApplication::primaryScreen()->availableSize()) != size)
+            QSKIP("Windows keeps a window within the screen, and this screen is smaller");
+#endif
         Window w;
         w.app.resize(size);
         w.app.show();

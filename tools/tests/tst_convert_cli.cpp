@@ -174,12 +174,12 @@ private slots:
         QCOMPARE(
             QString::fromUtf8(written.readAll()), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.txt"});
+        written.close(); // Windows replaces no file that is held open
 
         // --read and --detect write there too.
         const Run detect = run_convert({"--detect", "-o", out}, "ikqwb");
         QCOMPARE(detect.exit_code, 0);
         QVERIFY(detect.out.isEmpty());
-        written.close();
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("AnmolLipi\n"));
     }
@@ -281,6 +281,10 @@ private slots:
             QByteArray("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
         QCOMPARE(run.exit_code, 0);
         QVERIFY(run.out.isEmpty());
+#ifdef Q_OS_WIN
+        QSKIP("needs the host's python3 to read the package: a Windows build under Wine cannot "
+              "start it");
+#endif
         QProcess python;
         python.start("python3",
             {"-c",

@@ -105,11 +105,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
         if (name.startsWith("pipe")) {
-            // Windows, having no named pipes among its files, has no mkfifo program either.
-            const int made = QProcess::execute(QStringLiteral("mkfifo"), {path});
-            if (made == -2) // no program to start
-                QSKIP("no mkfifo program here to make a named pipe");
-            QCOMPARE(made, 0);
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipes among its files");
+#endif
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
         } else
             QVERIFY(QDir(folder.path()).mkdir(name));
         try {
