@@ -11,7 +11,7 @@ linux_convert=$(realpath "$2")/tools/tolmerin-convert
 source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 installer=$(ls -t "$windows_build"/tolmerin-*-win64.exe | head -n 1)
 scratch=$(mktemp -d /var/tmp/tolmerin-wine.XXXXXX)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export FONTCONFIG_FILE=$windows_build/wine-fonts.conf
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
