@@ -1,9 +1,11 @@
 #include "docx_package.h"
 
+#include "zip_error.h"
+#include "zip_open.h"
+
 #include <QSaveFile>
 #include <QSet>
 #include <input_file.h>
-#include <mapped_file.h>
 #include <memory>
 #include <utility>
 #include <zip.h>
@@ -12,10 +14,6 @@ namespace tolmerin {
 
 namespace {
 
-struct ZipCloser
-{
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 struct ZipFileCloser
 {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
@@ -26,47 +24,10 @@ struct ZipSourceDeleter
 };
 using ZipSource = std::unique_ptr<zip_source_t, ZipSourceDeleter>;
 
-// Frees what zip_error_strerror may have allocated for an error this code owns.
-struct OwnedZipError
-{
-    zip_error_t error;
-    OwnedZipError() { zip_error_init(&error); }
-    ~OwnedZipError() { zip_error_fini(&error); }
-    OwnedZipError(const OwnedZipError&) = delete;
-    OwnedZipError& operator=(const OwnedZipError&) = delete;
-};
-
-[[noreturn]] void fail(const QString& what, zip_error_t* error)
-{
-    throw DocxError(what + ": " + QString::fromUtf8(zip_error_strerror(error)));
-}
-
 DocxError unsafe(const QString& path, const QString& why)
 {
     return DocxError(QStringLiteral("not a Word document we can read safely: %1 (%2)")
                          .arg(quoted_file_name(path), why));
-}
-
-// The archive in the bytes of file, which outlives it. Read from memory, so that one call serves
-// every system: libzip's own open takes its name in UTF-8 on Windows, as bytes elsewhere.
-std::unique_ptr<zip_t, ZipCloser> open_zip(const MappedFile& file, const QString& path)
-{
-    if (file.data() == nullptr)
-        throw DocxError("cannot open " + quoted_file_name(path) + ": " + file.error());
-    OwnedZipError owned;
-    ZipSource source(
-        zip_source_buffer_create(file.data(), zip_uint64_t(file.size()), 0, &owned.error));
-    zip_t* archive
-        = source ? zip_open_from_source(source.get(), ZIP_RDONLY, &owned.error) : nullptr;
-    if (archive == nullptr) {
-        const int error_code = zip_error_code_zip(&owned.error);
-        if (error_code == ZIP_ER_NOZIP || error_code == ZIP_ER_INCONS)
-            throw DocxError(
-                "not a Word document (the file is no zip archive): " + quoted_file_name(path));
-        fail("cannot open " + quoted_file_name(path), &owned.error);
-    }
-    source.release(); // the archive frees it
-    return std::unique_ptr<zip_t, ZipCloser>(archive);
 }
 
 // A name that could land outside the package when unpacked, or mean another part elsewhere.
@@ -121,8 +82,8 @@ DocxPackage DocxPackage::read(const QString& path, Contents contents)
 {
     if (is_special_file(path)) // a pipe would block the open for good
         throw DocxError("cannot open " + quoted_file_name(path) + ": not a regular file");
-    const MappedFile file(path);
-    const auto archive = open_zip(file, path);
+    const OpenedZip zip = open_zip(path);
+    const auto& archive = zip.archive;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > kMaxPackageParts)
         throw unsafe(path, QStringLiteral("more than %1 parts").arg(kMaxPackageParts));
@@ -196,10 +157,10 @@ QByteArray zip_archive(const QList<PackagePart>& parts)
     OwnedZipError owned;
     ZipSource buffer(zip_source_buffer_create(nullptr, 0, 0, &owned.error));
     if (!buffer)
-        fail(QStringLiteral("cannot create the document"), &owned.error);
+        fail_with_zip_error(QStringLiteral("cannot create the document"), &owned.error);
     zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &owned.error);
     if (archive == nullptr)
-        fail(QStringLiteral("cannot create the document"), &owned.error);
+        fail_with_zip_error(QStringLiteral("cannot create the document"), &owned.error);
     zip_source_keep(buffer.get()); // zip_close would free it, but its bytes are the result
 
     // The parts stay alive until zip_close, which is when libzip reads them.
@@ -232,12 +193,14 @@ QByteArray zip_archive(const QList<PackagePart>& parts)
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_source_stat(buffer.get(), &stat) != 0 || zip_source_open(buffer.get()) != 0)
-        fail(QStringLiteral("cannot read the document back"), zip_source_error(buffer.get()));
+        fail_with_zip_error(
+            QStringLiteral("cannot read the document back"), zip_source_error(buffer.get()));
     QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
     const zip_int64_t read = zip_source_read(buffer.get(), bytes.data(), stat.size);
     zip_source_close(buffer.get());
     if (read != zip_int64_t(stat.size))
-        fail(QStringLiteral("cannot read the document back"), zip_source_error(buffer.get()));
+        fail_with_zip_error(
+            QStringLiteral("cannot read the document back"), zip_source_error(buffer.get()));
     return bytes;
 }
 

@@ -1,9 +1,10 @@
-// A PDF opened by Poppler's C++ library from the file's mapped bytes, since its load_from_file
-// takes a narrow name, which Windows reads in the ANSI code page.
+// A PDF opened by Poppler's C++ library. On Windows from the file's bytes mapped through Qt, since
+// load_from_file takes a narrow name, which Windows reads in the ANSI code page; elsewhere by its
+// name, the bytes of a Gurmukhi name as they are, so that a file shortened meanwhile by another
+// program is a read error (poppler_document_win.cpp and poppler_document_unix.cpp).
 #pragma once
 
 #include <QString>
-#include <mapped_file.h>
 #include <memory>
 #include <poppler-document.h>
 
@@ -18,7 +19,8 @@ public:
     poppler::document* pdf() const { return pdf_.get(); }
 
 private:
-    MappedFile file_; // the document reads it for as long as it lives
+    // The bytes the document reads for as long as it lives, where it reads them from memory.
+    std::shared_ptr<const void> bytes_;
     std::unique_ptr<poppler::document> pdf_;
 };
 

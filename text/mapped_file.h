@@ -1,7 +1,8 @@
-// A file's bytes mapped into memory through Qt, for the libraries that read a document from
-// memory: Qt opens any file name, where their own narrow names reach Windows in the ANSI code
-// page, which has no Gurmukhi. The system pages the bytes in as they are read; like any mapping,
-// this assumes that no other program shortens the file meanwhile.
+// A file's bytes mapped into memory through Qt, for Poppler and libzip on Windows: Qt opens any
+// file name, where their own narrow names reach Windows in the ANSI code page, which has no
+// Gurmukhi. Built for Windows only, because only there is the mapping safe: Windows refuses to
+// shorten a file while a view of it is mapped, where elsewhere another program saving over the
+// file would turn the reading of its lost pages into a SIGBUS.
 #pragma once
 
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QXmlStreamReader>
+#include <docx_package.h>
 
 namespace {
 
@@ -35,6 +36,10 @@ QList<WordRun> word_runs(const QByteArray& part)
                 continue;
             } else if (name == QLatin1String("t") || name == QLatin1String("delText")) {
                 runs.last().text += reader.readElementText();
+            } else if (name == QLatin1String("tab")) {
+                runs.last().text += '\t';
+            } else if (name == QLatin1String("br") || name == QLatin1String("cr")) {
+                runs.last().text += '\n';
             } else if (name == QLatin1String("rFonts")) {
                 for (const char* attribute : {"ascii", "hAnsi", "eastAsia", "cs"})
                     runs.last().fonts << value_of(reader, attribute);
@@ -53,7 +58,25 @@ QList<WordRun> word_runs(const QByteArray& part)
                 open_paragraphs.removeLast();
         }
     }
+    if (reader.hasError()) {
+        qWarning("the part does not parse: %s", qPrintable(reader.errorString()));
+        return {};
+    }
     return runs;
+}
+
+QList<WordRun> word_runs_in_file(const QString& path, const QString& part)
+{
+    try {
+        const tolmerin::DocxPackage package = tolmerin::DocxPackage::read(path);
+        const tolmerin::PackagePart* found = package.find(part);
+        if (found != nullptr)
+            return word_runs(found->data);
+        qWarning("%s has no part %s", qPrintable(path), qPrintable(part));
+    } catch (const tolmerin::DocxError& error) {
+        qWarning("%s", error.what());
+    }
+    return {};
 }
 
 QStringList paragraph_texts(const QList<WordRun>& runs)
@@ -72,4 +95,14 @@ QList<WordRun> runs_with(const QList<WordRun>& runs, const QString& text)
             found << run;
     }
     return found;
+}
+
+QStringList faces_and_texts(const QList<WordRun>& runs)
+{
+    QStringList described;
+    for (const WordRun& run : runs) {
+        const bool one_face = run.fonts.size() == 4 && run.fonts.count(run.fonts.first()) == 4;
+        described << (one_face ? run.fonts.first() : run.fonts.join(',')) + '|' + run.text;
+    }
+    return described;
 }

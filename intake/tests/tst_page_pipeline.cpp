@@ -3,6 +3,7 @@
 #include "document_reader.h"
 #include "page_pipeline.h"
 #include "page_renderer.h"
+#include "read_error.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -230,6 +231,34 @@ private slots:
                                         .convertToFormat(QImage::Format_Grayscale8);
             QVERIFY(!expected.isNull());
             QCOMPARE(renderer.render(page), expected);
+        }
+    }
+
+    // A word processor may save over a PDF while its pages are read: each page of the emptied
+    // file fails with the renderer's message, and the program goes on.
+    void a_pdf_emptied_while_its_pages_are_read_fails_page_by_page()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath("emptied.pdf");
+        QFile source(fixture("scanned-pages.pdf"));
+        QFile copy(path);
+        QVERIFY(source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly));
+        QVERIFY(copy.write(source.readAll()) == source.size());
+        copy.close();
+        const PageRenderer renderer(path);
+        QCOMPARE(renderer.count(), 4);
+        if (!QFile::resize(path, 0))
+            QSKIP("the system refuses to shorten a PDF while it is read, as Windows refuses for "
+                  "a mapped file");
+        for (int page = 0; page < 4; ++page) {
+            try {
+                renderer.render(page);
+                QFAIL(qPrintable(QStringLiteral("page %1 rendered from no bytes").arg(page + 1)));
+            } catch (const ReadError& error) {
+                QVERIFY2(error.message().startsWith("Poppler cannot render \"emptied.pdf\": "),
+                    qPrintable(error.message()));
+            }
         }
     }
 };

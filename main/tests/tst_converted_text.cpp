@@ -3,13 +3,11 @@
 // every code of every target's table through the window, none lost.
 #include "converted_text.h"
 #include "window_probe.h"
+#include "word_runs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -56,51 +54,14 @@ QString span(const QString& face, QString text)
     return "<span style=\"font-family:'" + face + "'; font-size:14pt;\">" + text + "</span>";
 }
 
-// The runs of an exported document's paragraph as "face|text", read by Python.
-QStringList runs_in_docx(const QString& path)
+// The window's converted text exported to Word, its runs read back as "face|text".
+QStringList exported_runs(WindowProbe& w)
 {
-    QProcess python;
-    python.start("python3",
-        {"-c",
-            "import sys, json, zipfile, xml.dom.minidom\n"
-            "W = 'http://schemas.openxmlformats.org/wordprocessingml/2006/main'\n"
-            "doc = "
-            "xml.dom.minidom.parseString(zipfile.ZipFile(sys.argv[1]).read('word/document.xml'))\n"
-            "runs = []\n"
-            "for r in doc.getElementsByTagNameNS(W, 'r'):\n"
-            "    face = r.getElementsByTagNameNS(W, 'rFonts')[0].getAttributeNS(W, 'ascii')\n"
-            "    text = ''\n"
-            "    for n in r.childNodes:\n"
-            "        if n.localName == 't': text += ''.join(c.data for c in n.childNodes)\n"
-            "        elif n.localName == 'br': text += '\\n'\n"
-            "        elif n.localName == 'tab': text += '\\t'\n"
-            "    runs.append(face + '|' + text)\n"
-            "print(json.dumps(runs))\n",
-            path});
-    python.waitForFinished(30000);
-    QStringList runs;
-    for (const QJsonValue& run : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
-        runs << run.toString();
-    return runs;
-}
-
-// python3 is the host's: a Windows build under Wine cannot start it, so there the document is
-// exported and the check of its runs is skipped.
-#ifdef Q_OS_WIN
-constexpr bool kPythonRunsHere = false;
-#else
-constexpr bool kPythonRunsHere = true;
-#endif
-const char* const kNoPython
-    = "needs the host's python3 to read the document: a Windows build under Wine cannot start it";
-
-// Exports the window's converted text; the document's path.
-QString exported_docx(WindowProbe& w, const QTemporaryDir& dir)
-{
+    const QTemporaryDir dir;
     const QString path = dir.filePath("out.docx");
     w.dialogs->save_answer = path;
     w.click("export");
-    return path;
+    return faces_and_texts(word_runs_in_file(path));
 }
 
 struct Window : WindowProbe
@@ -163,11 +124,7 @@ private slots:
         w.click("verify");
         QCOMPARE(w.status->text(), QStringLiteral("\u2705 Round-trip match!"));
 
-        const QTemporaryDir dir;
-        const QString exported = exported_docx(w, dir);
-        if (!kPythonRunsHere)
-            QSKIP(kNoPython);
-        QCOMPARE(runs_in_docx(exported), QStringList({arial + "|Office", face + "|" + gurmukhi}));
+        QCOMPARE(exported_runs(w), QStringList({arial + "|Office", face + "|" + gurmukhi}));
     }
 
     void text_without_english_is_converted_whole_data() { english_is_kept_as_typed_data(); }
@@ -186,11 +143,7 @@ private slots:
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->text(), whole);
         QCOMPARE(copied->html(), span(face, whole));
-        const QTemporaryDir dir;
-        const QString exported = exported_docx(w, dir);
-        if (!kPythonRunsHere)
-            QSKIP(kNoPython);
-        QCOMPARE(runs_in_docx(exported), QStringList({face + "|" + whole}));
+        QCOMPARE(exported_runs(w), QStringList({face + "|" + whole}));
     }
 
     // Joy writes the Gurmukhi zero as U+00A0, which a plain-text copy of the pane makes a space.
@@ -228,11 +181,7 @@ private slots:
         QCOMPARE(w.target->document()->toRawText(), expected);
         w.click("copyR");
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), expected);
-        const QTemporaryDir dir;
-        const QString exported = exported_docx(w, dir);
-        if (!kPythonRunsHere)
-            QSKIP(kNoPython);
-        QCOMPARE(runs_in_docx(exported), QStringList({face + "|" + expected}));
+        QCOMPARE(exported_runs(w), QStringList({face + "|" + expected}));
     }
 
     void ctrl_c_in_the_target_pane_copies_both_flavours()

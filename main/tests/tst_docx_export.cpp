@@ -1,6 +1,8 @@
-// Exported Word documents read by other programs: Python's zipfile and XML parser check the
-// package, LibreOffice opens it and must find the text, the face and the size.
+// Exported Word documents read back: their runs, faces and sizes in process everywhere; and by
+// other programs where they run: Python's zipfile and XML parser check the package, LibreOffice
+// opens it and must find the text, the face and the size.
 #include "window_probe.h"
+#include "word_runs.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -63,7 +65,7 @@ QString opened_by_libreoffice(const QString& path, const QTemporaryDir& work)
 }
 
 // python3 and LibreOffice are the host's: a Windows build under Wine cannot start them, so there
-// the document is written and the readers' checks are skipped.
+// the document is read in process only.
 #ifdef Q_OS_WIN
 constexpr bool kReadersRunHere = false;
 #else
@@ -104,6 +106,9 @@ private slots:
             QStringLiteral(
                 "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"),
             path);
+        const QList<WordRun> runs = word_runs_in_file(path);
+        QCOMPARE(faces_and_texts(runs), QStringList {face + "|" + shown});
+        QCOMPARE(runs.value(0).size + " " + runs.value(0).size_cs, QStringLiteral("26 26"));
         if (!kReadersRunHere)
             QSKIP(kNoReaders);
 
@@ -128,6 +133,7 @@ private slots:
         text += QChar(0xD800); // a lone surrogate
         text += QStringLiteral("\tfour");
         save_docx(path, text, RunStyle {"Joy", 26});
+        QCOMPARE(faces_and_texts(word_runs_in_file(path)), QStringList {"Joy|one\ntwothree\tfour"});
         if (!kReadersRunHere)
             QSKIP(kNoReaders);
         QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
@@ -143,6 +149,8 @@ private slots:
         save_docx(path,
             {DocxRun {"Office", RunStyle {"Arial", 26}},
                 DocxRun {" dÌqr", RunStyle {"AnmolLipi", 26}}});
+        QCOMPARE(faces_and_texts(word_runs_in_file(path)),
+            QStringList({"Arial|Office", "AnmolLipi| dÌqr"}));
         if (!kReadersRunHere)
             QSKIP(kNoReaders);
         QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));

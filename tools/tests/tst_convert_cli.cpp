@@ -1,5 +1,6 @@
 // tolmerin-convert as a user runs it: the built program, real files and pipes.
 #include "speech_stand_in.h"
+#include "word_runs.h"
 
 #include <QtTest>
 
@@ -281,22 +282,7 @@ private slots:
             QByteArray("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
         QCOMPARE(run.exit_code, 0);
         QVERIFY(run.out.isEmpty());
-#ifdef Q_OS_WIN
-        QSKIP("needs the host's python3 to read the package: a Windows build under Wine cannot "
-              "start it");
-#endif
-        QProcess python;
-        python.start("python3",
-            {"-c",
-                "import sys, zipfile; "
-                "print(zipfile.ZipFile(sys.argv[1]).read('word/document.xml').decode())",
-                out});
-        QVERIFY(python.waitForFinished(10000));
-        const QString document = QString::fromUtf8(python.readAllStandardOutput());
-        QVERIFY2(document.contains("w:ascii=\"" + face + "\" w:hAnsi=\"" + face + "\" w:eastAsia=\""
-                     + face + "\" w:cs=\"" + face + "\""),
-            qPrintable(document));
-        QVERIFY(document.contains(">" + text + "</w:t>"));
+        QCOMPARE(faces_and_texts(word_runs_in_file(out)), QStringList {face + "|" + text});
     }
 
     // Names that the ANSI code page of Windows cannot hold, given as arguments.
