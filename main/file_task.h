@@ -18,7 +18,8 @@ class FileTask : public QThread
 
 public:
     // Runs on the worker; what it returns goes to job_done. progress carries the cancel flag and
-    // reports the pages; a job that can stop checks the flag.
+    // reports the pages; a job that can stop checks the flag. A job matches no QRegularExpression:
+    // with MinGW the worker would then read freed memory as it ends, and the program hang on exit.
     using Job = std::function<QString(const ReadProgress& progress)>;
 
     FileTask(const QString& path, Job job);

@@ -3,9 +3,10 @@
 #include "target_labels.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <registry.h>
+#include <string_view>
 
 namespace tolmerin {
 
@@ -29,6 +30,23 @@ std::string_view registered_name(const QString& name)
 // Style words a family name may end in, compared after letter case and separators are gone.
 constexpr const char* kStyleSuffixes[] = {"regular", "normal", "bold", "italic", "oblique"};
 
+// A PDF subset's family begins with six capital letters and a plus: "CAAAAA+".
+constexpr int kSubsetPrefixLength = 7;
+
+bool has_subset_prefix(const QString& family)
+{
+    if (family.size() < kSubsetPrefixLength || family[kSubsetPrefixLength - 1] != QLatin1Char('+'))
+        return false;
+    return std::all_of(family.begin(), family.begin() + kSubsetPrefixLength - 1,
+        [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
+}
+
+// White space as ASCII has it, hyphens and underscores.
+bool is_separator(QChar c)
+{
+    return std::u16string_view(u" \t\n\v\f\r_-").find(c.unicode()) != std::u16string_view::npos;
+}
+
 } // namespace
 
 FontEncodings::FontEncodings()
@@ -45,13 +63,18 @@ FontEncodings::FontEncodings()
     }
 }
 
+// No QRegularExpression: this runs on the reading thread, and a MinGW thread that has matched one
+// reads freed memory as it ends (Qt's per-thread match stack is destroyed after its storage).
 QString FontEncodings::key_of(const QString& family)
 {
-    static const QRegularExpression subset_prefix(QStringLiteral("^[A-Z]{6}\\+"));
-    static const QRegularExpression separators(QStringLiteral("[\\s_-]+"));
-    QString key = family.trimmed();
-    key.remove(subset_prefix);
-    key = key.toLower().remove(separators);
+    const QString trimmed = family.trimmed();
+    QString key;
+    for (const QChar c :
+        QStringView(trimmed).mid(has_subset_prefix(trimmed) ? kSubsetPrefixLength : 0)) {
+        if (!is_separator(c))
+            key += c;
+    }
+    key = key.toLower();
     for (bool stripped = true; stripped;) {
         stripped = false;
         for (const char* suffix : kStyleSuffixes) {

@@ -1,9 +1,9 @@
 #include "key_redaction.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <string_view>
 
 namespace tolmerin {
 
@@ -26,24 +26,60 @@ QStringList spellings_of(const QString& key)
     return spellings;
 }
 
+// A word character as a URL or a server's message has one: ASCII.
+bool is_word_character(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+}
+
+// The length of "key=" or "key%3D", in any letter case, standing at i of text as a word of its
+// own; 0 when it does not stand there.
+qsizetype key_parameter_at(QStringView text, qsizetype i)
+{
+    if (i > 0 && is_word_character(text[i - 1]))
+        return 0;
+    const QStringView rest = text.mid(i);
+    if (!rest.startsWith(QLatin1String("key"), Qt::CaseInsensitive))
+        return 0;
+    if (rest.mid(3).startsWith(QLatin1Char('=')))
+        return 4;
+    return rest.mid(3).startsWith(QLatin1String("%3D"), Qt::CaseInsensitive) ? 6 : 0;
+}
+
+// Whether c ends a parameter's value: ASCII white space, or what delimits one in a URL or markup.
+bool ends_value(QChar c)
+{
+    return std::u16string_view(u" \t\n\v\f\r&#\"'<>").find(c.unicode())
+        != std::u16string_view::npos;
+}
+
 } // namespace
 
+// By hand, not by QRegularExpression: this runs on the dictation thread, and a MinGW thread that
+// has matched one reads freed memory as it ends (Qt's per-thread match stack is destroyed after
+// its storage).
 std::string without_key(const std::string& text, const std::string& key)
 {
-    static const QRegularExpression parameter(QStringLiteral(R"([?&]?\bkey(?:=|%3D)[^&#\s"'<>]*)"),
-        QRegularExpression::CaseInsensitiveOption);
     const QString source = QString::fromStdString(text);
+    const QStringView view(source);
     QString redacted;
-    int from = 0;
-    for (auto it = parameter.globalMatch(source); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        redacted += QStringView(source).mid(from, match.capturedStart() - from);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const qsizetype name = key_parameter_at(view, i);
+        if (name == 0)
+            continue;
+        const bool marked
+            = i > from && (view[i - 1] == QLatin1Char('?') || view[i - 1] == QLatin1Char('&'));
+        redacted += view.mid(from, i - from - (marked ? 1 : 0));
         // "?key=...&lang=..." keeps its "?" for the parameters after it.
-        if (match.captured().startsWith(QLatin1Char('?')))
+        if (marked && view[i - 1] == QLatin1Char('?'))
             redacted += QLatin1Char('?');
-        from = match.capturedEnd();
+        from = i + name;
+        while (from < view.size() && !ends_value(view[from]))
+            ++from;
+        i = from - 1;
     }
-    redacted += QStringView(source).mid(from);
+    redacted += view.mid(from);
     if (!key.empty()) {
         for (const QString& spelling : spellings_of(QString::fromStdString(key)))
             redacted.replace(spelling, QLatin1String(kRemovedKey), Qt::CaseInsensitive);

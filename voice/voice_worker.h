@@ -1,6 +1,7 @@
 // The dictation worker: on its own thread it opens the audio input, calibrates, and then cuts
 // phrases and has each recognized as "pa-IN" until it is stopped or fails. It speaks to the
-// window only through its three signals.
+// window only through its three signals. Nothing on its thread matches a QRegularExpression: with
+// MinGW the thread would then read freed memory as it ends, and the program hang on exit.
 #pragma once
 
 #include "audio_source.h"
