@@ -72,14 +72,13 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
     const Story story {package.take(part_name)};
     SplicedPart part(story.xml);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
-        // The pieces come in the order of their runs, each run's in one stretch.
-        const std::vector<PlannedPiece> pieces = planner.plan(paragraph, counts);
-        for (auto begin = pieces.begin(); begin != pieces.end();) {
-            const auto end = std::find_if(begin, pieces.end(),
-                [run = begin->run](const PlannedPiece& piece) { return piece.run != run; });
-            if (std::any_of(
-                    begin, end, [](const PlannedPiece& piece) { return piece.converted; })) {
-                const StoryRun& run = paragraph.runs[begin->run];
+        const ParagraphPlan plan = planner.plan(paragraph, counts);
+        auto begin = plan.pieces.begin();
+        for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
+            const auto end = std::find_if(begin, plan.pieces.end(),
+                [run_index](const PlannedPiece& piece) { return piece.run != run_index; });
+            if (plan.rewritten[std::size_t(run_index)]) {
+                const StoryRun& run = paragraph.runs[run_index];
                 part.replace(run.whole,
                     rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
                         styles.effective(paragraph.style, run.direct), face));

@@ -52,7 +52,7 @@ QStringList read_docx_paragraphs(const QString& path, const FontEncodings& fonts
     QStringList paragraphs;
     const Story story {data_of(package, main)};
     read_story(story, main, [&](const StoryParagraph& paragraph) {
-        paragraphs << text_of(paragraph, planner.plan(paragraph, counts));
+        paragraphs << text_of(paragraph, planner.plan(paragraph, counts).pieces);
     });
     return paragraphs;
 }

@@ -90,8 +90,9 @@ std::vector<ParagraphPlanner::StreamElement> ParagraphPlanner::stream_of(
 }
 
 void ParagraphPlanner::convert_group(const std::vector<StreamElement>& stream, std::size_t begin,
-    std::size_t end, std::vector<PlannedPiece>& pieces) const
+    std::size_t end, ParagraphPlan& plan) const
 {
+    std::vector<PlannedPiece>& pieces = plan.pieces;
     std::u32string text;
     for (std::size_t i = begin; i < end; ++i)
         text.push_back(stream[i].c);
@@ -101,6 +102,8 @@ void ParagraphPlanner::convert_group(const std::vector<StreamElement>& stream, s
     const auto convert = [&](std::size_t from, std::size_t to) {
         const std::u32string output
             = converter_.convert_font(text.substr(from, to - from), source, target_, origins);
+        for (std::size_t i = from; i < to; ++i)
+            plan.rewritten[std::size_t(stream[begin + i].run)] = true;
         for (std::size_t i = 0; i < output.size(); ++i)
             pieces.push_back({stream[begin + from + origins[i]].run, -1, output[i], true});
     };
@@ -122,16 +125,16 @@ void ParagraphPlanner::convert_group(const std::vector<StreamElement>& stream, s
         pieces[i - 1].run = std::min(pieces[i - 1].run, pieces[i].run);
 }
 
-std::vector<PlannedPiece> ParagraphPlanner::plan(
-    const StoryParagraph& paragraph, ConversionCounts& counts)
+ParagraphPlan ParagraphPlanner::plan(const StoryParagraph& paragraph, ConversionCounts& counts)
 {
     const std::vector<StreamElement> stream = stream_of(paragraph, counts);
-    std::vector<PlannedPiece> pieces;
-    pieces.reserve(stream.size() + stream.size() / 4);
+    ParagraphPlan plan;
+    plan.rewritten.assign(std::size_t(paragraph.runs.size()), false);
+    plan.pieces.reserve(stream.size() + stream.size() / 4);
     for (std::size_t i = 0; i < stream.size();) {
         const StreamElement& element = stream[i];
         if (element.raw_item >= 0 || element.source.empty()) {
-            pieces.push_back({element.run, element.raw_item, element.c, false});
+            plan.pieces.push_back({element.run, element.raw_item, element.c, false});
             ++i;
             continue;
         }
@@ -141,19 +144,14 @@ std::vector<PlannedPiece> ParagraphPlanner::plan(
             && stream[end].source == element.source
             && paragraph.runs[stream[end].run].deleted == deleted)
             ++end;
-        convert_group(stream, i, end, pieces);
+        convert_group(stream, i, end, plan);
         i = end;
     }
 
     // Count each run once: converted from the family of its first converted character.
-    QSet<int> converted;
-    for (const PlannedPiece& piece : pieces) {
-        if (piece.converted)
-            converted.insert(piece.run);
-    }
     QSet<int> counted;
     for (const StreamElement& element : stream) {
-        if (!converted.contains(element.run) || counted.contains(element.run)
+        if (!plan.rewritten[std::size_t(element.run)] || counted.contains(element.run)
             || element.source.empty())
             continue;
         counted.insert(element.run);
@@ -161,8 +159,8 @@ std::vector<PlannedPiece> ParagraphPlanner::plan(
             = !element.family.isEmpty() ? element.family : QStringLiteral("(no font named)");
         ++counts.converted_runs[source_font];
     }
-    counts.runs_left_alone += paragraph.runs.size() - converted.size();
-    return pieces;
+    counts.runs_left_alone += paragraph.runs.size() - counted.size();
+    return plan;
 }
 
 } // namespace tolmerin

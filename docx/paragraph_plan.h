@@ -26,6 +26,15 @@ struct PlannedPiece
     bool converted = false;
 };
 
+// The pieces in the order of their runs, each run's in one stretch, and which runs must be
+// written anew: those whose text took part in a conversion. Such a run may have no piece left,
+// its text all moved to a neighbour (a sign typed before its consonant in a run of its own).
+struct ParagraphPlan
+{
+    std::vector<PlannedPiece> pieces;
+    std::vector<bool> rewritten; // by run
+};
+
 // What a conversion did, for its report.
 struct ConversionCounts
 {
@@ -45,7 +54,7 @@ public:
     // from Unicode, their English staying as it is.
     ParagraphPlanner(const StyleSheet& styles, const FontEncodings& fonts, std::string_view target);
 
-    std::vector<PlannedPiece> plan(const StoryParagraph& paragraph, ConversionCounts& counts);
+    ParagraphPlan plan(const StoryParagraph& paragraph, ConversionCounts& counts);
 
 private:
     struct StreamElement
@@ -59,7 +68,7 @@ private:
     std::vector<StreamElement> stream_of(const StoryParagraph& paragraph, ConversionCounts& counts);
     std::string_view legacy_encoding(const QString& family);
     void convert_group(const std::vector<StreamElement>& stream, std::size_t begin, std::size_t end,
-        std::vector<PlannedPiece>& pieces) const;
+        ParagraphPlan& plan) const;
 
     const StyleSheet& styles_;
     const FontEncodings& fonts_;
