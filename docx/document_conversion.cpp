@@ -4,6 +4,7 @@
 #include "run_writer.h"
 #include "story.h"
 #include "style_sheet.h"
+#include "xml_encoding.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -69,7 +70,8 @@ private:
 void convert_story(DocxPackage& package, const QString& part_name, const StyleSheet& styles,
     ParagraphPlanner& planner, const ConvertedFace& face, ConversionCounts& counts)
 {
-    const Story story {package.take(part_name)};
+    const QByteArray original = package.take(part_name);
+    const Story story {xml_as_utf8(original, part_name)};
     SplicedPart part(story.xml);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
         const ParagraphPlan plan = planner.plan(paragraph, counts);
@@ -89,7 +91,7 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
             part.flush();
     });
     part.flush();
-    package.replace(part_name, part.changed() ? part.take() : story.xml);
+    package.replace(part_name, part.changed() ? part.take() : original);
 }
 
 } // namespace

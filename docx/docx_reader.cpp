@@ -5,6 +5,7 @@
 #include "paragraph_plan.h"
 #include "story.h"
 #include "style_sheet.h"
+#include "xml_encoding.h"
 
 #include <code_points.h>
 #include <registry.h>
@@ -50,7 +51,7 @@ QStringList read_docx_paragraphs(const QString& path, const FontEncodings& fonts
     ParagraphPlanner planner(styles, fonts, kUnicodeEncoding);
     ConversionCounts counts;
     QStringList paragraphs;
-    const Story story {data_of(package, main)};
+    const Story story {xml_as_utf8(data_of(package, main), main)};
     read_story(story, main, [&](const StoryParagraph& paragraph) {
         paragraphs << text_of(paragraph, planner.plan(paragraph, counts).pieces);
     });

@@ -230,6 +230,60 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void parts_in_any_xml_encoding_stay_xml_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        for (const char* encoding : {"UTF-16LE", "UTF-16BE", "ISO-8859-1", "windows-1252"})
+            QTest::newRow(encoding) << QString::fromLatin1(encoding);
+    }
+    void parts_in_any_xml_encoding_stay_xml()
+    {
+        QFETCH(QString, encoding);
+        const bool windows = encoding == "windows-1252";
+        const QString english = windows ? QStringLiteral("Café, 5 \u20AC ") : "Café ";
+        const QString xml
+            = QStringLiteral(R"(<?xml version="1.0" encoding="%1" standalone="yes"?>)")
+                  .arg(encoding.startsWith("UTF-16") ? "UTF-16" : encoding)
+            + R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+              R"(<w:body><w:p><w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial"/></w:rPr>)"
+              R"(<w:t xml:space="preserve">)"
+            + english
+            + R"(</w:t></w:r><w:r><w:rPr><w:rFonts w:ascii="AnmolLipi" w:hAnsi="AnmolLipi"/>)"
+              R"(</w:rPr><w:t>ikqwb</w:t></w:r></w:p></w:body></w:document>)";
+        QByteArray bytes;
+        if (encoding.startsWith("UTF-16")) {
+            const bool little = encoding.endsWith("LE");
+            bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+            for (const QChar c : xml) {
+                const char high = char(c.unicode() >> 8);
+                const char low = char(c.unicode() & 0xFF);
+                bytes.append(little ? low : high).append(little ? high : low);
+            }
+        } else {
+            bytes = QString(xml).replace(QChar(0x20AC), QChar(0x80)).toLatin1();
+        }
+        const QString source = out.filePath("encoded-" + encoding + ".docx");
+        save_atomically(source, zip_archive({{QStringLiteral("word/document.xml"), bytes}}));
+        const QString path = out.filePath("encoded-" + encoding + "-unicode.docx");
+        convert_document(source, path, DocumentTarget {"AnmolUni", "Raavi"}, FontEncodings());
+
+        const QByteArray document = part_of(path, "word/document.xml");
+        QVERIFY2(document.startsWith(R"(<?xml version="1.0" encoding="UTF-8")"),
+            document.left(60).constData());
+        QCOMPARE(paragraph_texts(word_runs(document)), QStringList {english + "ਕਿਤਾਬ"});
+        QCOMPARE(read_docx_paragraphs(source), QStringList {english + "ਕਿਤਾਬ"});
+#ifndef Q_OS_WIN
+        // A second reader, the one of Python's standard library.
+        const QString parsed = run_program("python3",
+            {"-c",
+                "import sys, zipfile, xml.dom.minidom as dom; "
+                "print(dom.parseString(zipfile.ZipFile(sys.argv[1]).read('word/document.xml'))"
+                ".documentElement.tagName)",
+                path});
+        QCOMPARE(parsed.trimmed(), QStringLiteral("w:document"));
+#endif
+    }
+
     void the_source_is_never_written_over()
     {
         const QString copy = out.filePath("own.docx");

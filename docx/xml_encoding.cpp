@@ -1,0 +1,119 @@
+#include "xml_encoding.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace tolmerin {
+
+namespace {
+
+// windows-1252's codes 0x80 to 0x9F; 0 where it has none.
+// clang-format off
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0,      // 98
+};
+// clang-format on
+
+enum class Encoding
+{
+    Utf8,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Latin1,
+    Windows1252,
+};
+
+bool starts_with(const QByteArray& xml, const char* bytes, int length)
+{
+    return xml.size() >= length && std::equal(bytes, bytes + length, xml.constData());
+}
+
+// Where the value of the declaration's encoding attribute stands: its first byte and the byte
+// after it; nothing when no encoding is declared.
+std::optional<std::pair<int, int>> declared_encoding_at(const QByteArray& xml)
+{
+    if (!xml.startsWith("<?xml"))
+        return std::nullopt;
+    const int end = xml.indexOf("?>");
+    const int name = xml.indexOf("encoding");
+    const int equals = xml.indexOf('=', name);
+    if (end < 0 || name < 0 || name > end || equals < 0 || equals > end)
+        return std::nullopt;
+    int quote = equals + 1;
+    while (quote < end && (xml[quote] == ' ' || xml[quote] == '\t'))
+        ++quote;
+    const int close = xml.indexOf(xml[quote], quote + 1);
+    if (close < 0 || close > end)
+        return std::nullopt;
+    return std::make_pair(quote + 1, close);
+}
+
+Encoding encoding_of(const QByteArray& xml, const QString& part_name)
+{
+    if (starts_with(xml, "\xFF\xFE", 2) || starts_with(xml, "<\0?\0", 4))
+        return Encoding::Utf16LittleEndian;
+    if (starts_with(xml, "\xFE\xFF", 2) || starts_with(xml, "\0<\0?", 4))
+        return Encoding::Utf16BigEndian;
+    const auto at = declared_encoding_at(xml);
+    const QByteArray declared
+        = at ? xml.mid(at->first, at->second - at->first).toUpper() : QByteArray();
+    if (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8")
+        return Encoding::Utf8;
+    if (declared == "ISO-8859-1" || declared == "LATIN1" || declared == "ISO_8859-1"
+        || declared == "US-ASCII" || declared == "ASCII")
+        return Encoding::Latin1;
+    if (declared == "WINDOWS-1252" || declared == "CP1252")
+        return Encoding::Windows1252;
+    throw DocxError(QStringLiteral("cannot read %1: its encoding %2 is not supported")
+                        .arg(part_name, QString::fromLatin1(declared.left(40))));
+}
+
+QString decoded(const QByteArray& xml, Encoding encoding, const QString& part_name)
+{
+    if (encoding == Encoding::Latin1)
+        return QString::fromLatin1(xml);
+    if (encoding == Encoding::Windows1252) {
+        QString text = QString::fromLatin1(xml);
+        for (QChar& c : text) {
+            if (c.unicode() < 0x80 || c.unicode() > 0x9F)
+                continue;
+            const char16_t mapped = kWindows1252High[c.unicode() - 0x80];
+            if (mapped == 0)
+                throw DocxError(QStringLiteral("cannot read %1: byte 0x%2 has no windows-1252 "
+                                               "character")
+                                    .arg(part_name)
+                                    .arg(c.unicode(), 2, 16));
+            c = QChar(mapped);
+        }
+        return text;
+    }
+    const bool little_endian = encoding == Encoding::Utf16LittleEndian;
+    const int bom = starts_with(xml, little_endian ? "\xFF\xFE" : "\xFE\xFF", 2) ? 2 : 0;
+    QString text((xml.size() - bom) / 2, Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(xml[bom + 2 * i]);
+        const auto second = static_cast<unsigned char>(xml[bom + 2 * i + 1]);
+        text[i]
+            = QChar(little_endian ? char16_t(second << 8 | first) : char16_t(first << 8 | second));
+    }
+    return text;
+}
+
+} // namespace
+
+QByteArray xml_as_utf8(const QByteArray& xml, const QString& part_name)
+{
+    const Encoding encoding = encoding_of(xml, part_name);
+    if (encoding == Encoding::Utf8)
+        return xml;
+    QByteArray utf8 = decoded(xml, encoding, part_name).toUtf8();
+    if (const auto at = declared_encoding_at(utf8))
+        utf8.replace(at->first, at->second - at->first, "UTF-8");
+    return utf8;
+}
+
+} // namespace tolmerin

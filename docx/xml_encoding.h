@@ -1,0 +1,19 @@
+// The bytes of an XML part as UTF-8, whatever encoding the part is in: the story reader counts its
+// slices in UTF-8 bytes, and a part rewritten in another encoding than its own would no longer be
+// XML. Throws DocxError for an encoding that cannot be read.
+#pragma once
+
+#include "docx_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolmerin {
+
+// xml itself when it is UTF-8 already (with or without a byte order mark); otherwise xml decoded
+// from UTF-16 (by its byte order mark, or by the "<?" it starts with) or from the single-byte
+// encoding its declaration names (ISO-8859-1, US-ASCII, windows-1252), written in UTF-8, its
+// declaration then saying so.
+QByteArray xml_as_utf8(const QByteArray& xml, const QString& part_name);
+
+} // namespace tolmerin
