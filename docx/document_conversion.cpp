@@ -83,7 +83,7 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
                 const StoryRun& run = paragraph.runs[run_index];
                 part.replace(run.whole,
                     rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
-                        styles.effective(paragraph.style, run.direct), face));
+                        styles.effective(paragraph.style, paragraph.cell, run.direct), face));
             }
             begin = end;
         }

@@ -46,15 +46,29 @@ QStringList read_docx_paragraphs(const QString& path, const FontEncodings& fonts
 {
     const DocxPackage package = DocxPackage::read(path, DocxPackage::Contents::XmlParts);
     const PackageLayout layout = package_layout(package);
-    const QString& main = layout.stories.first();
     const StyleSheet styles(data_of(package, layout.styles), data_of(package, layout.theme));
     ParagraphPlanner planner(styles, fonts, kUnicodeEncoding);
     ConversionCounts counts;
     QStringList paragraphs;
-    const Story story {xml_as_utf8(data_of(package, main), main)};
-    read_story(story, main, [&](const StoryParagraph& paragraph) {
-        paragraphs << text_of(paragraph, planner.plan(paragraph, counts).pieces);
-    });
+    for (const QString& part : layout.stories) {
+        const bool body = part == layout.stories.first();
+        const Story story {xml_as_utf8(data_of(package, part), part)};
+        QStringList text_boxes; // of the paragraph being read: they follow it
+        read_story(story, part, [&](const StoryParagraph& paragraph) {
+            if (paragraph.fallback)
+                return;
+            const QString text = text_of(paragraph, planner.plan(paragraph, counts).pieces);
+            // The notes' separators and the empty paragraphs around headers are no text.
+            if (!body && text.isEmpty())
+                return;
+            if (paragraph.nested) {
+                text_boxes << text;
+                return;
+            }
+            paragraphs << text << text_boxes;
+            text_boxes.clear();
+        });
+    }
     return paragraphs;
 }
 

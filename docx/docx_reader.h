@@ -1,5 +1,6 @@
-// Reads the paragraphs of a Word (.docx) document's body, in document order, tables and text
-// boxes included; headers, footers and notes are not part of the body. Runs set in a font that
+// Reads the paragraphs of a Word (.docx) document: the body in document order, tables and text
+// boxes included (each text box once, after the paragraph it stands in), then the headers, footers,
+// footnotes, endnotes and comments, leaving out their empty paragraphs. Runs set in a font that
 // names a legacy encoding are read converted from it into Unicode; other runs as they stand.
 // Throws DocxError for a file that is no zip, has no word/document.xml, holds XML that does not
 // parse, or unpacks to more than a generous limit (a zip bomb).

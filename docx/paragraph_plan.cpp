@@ -48,8 +48,10 @@ std::vector<ParagraphPlanner::StreamElement> ParagraphPlanner::stream_of(
     std::vector<StreamElement> stream;
     for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
         const StoryRun& run = paragraph.runs[run_index];
-        const RunProperties resolved = styles_.effective(paragraph.style, run.direct);
+        const RunProperties resolved
+            = styles_.effective(paragraph.style, paragraph.cell, run.direct);
         const bool complex = resolved.complex.value_or(false);
+        const bool east_asia_hint = resolved.east_asia_hint.value_or(false);
         std::array<QString, kFontSlots> families;
         std::array<std::string_view, kFontSlots> legacy;
         for (std::size_t slot = 0; slot < kFontSlots; ++slot) {
@@ -69,7 +71,8 @@ std::vector<ParagraphPlanner::StreamElement> ParagraphPlanner::stream_of(
                 continue;
             }
             for (const char32_t c : item.text.toStdU32String()) {
-                const auto slot = static_cast<std::size_t>(font_slot_for(c, complex));
+                const auto slot
+                    = static_cast<std::size_t>(font_slot_for(c, complex, east_asia_hint));
                 used[slot] = true;
                 std::string_view source;
                 if (run.opaque)

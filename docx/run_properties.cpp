@@ -23,6 +23,13 @@ constexpr char32_t kEastAsianBlocks[][2] = {
     {0xAC00, 0xD7AF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF},
     {0x20000, 0x2FFFF},
 };
+// Characters drawn from w:eastAsia under w:hint="eastAsia", from w:hAnsi otherwise (ECMA-376
+// Part 1, 17.3.2.26).
+constexpr char32_t kAmbiguousBlocks[][2] = {
+    {0x00A1, 0x00A1}, {0x00A4, 0x00A4}, {0x00A7, 0x00A8}, {0x00AA, 0x00AA}, {0x00AD, 0x00AD},
+    {0x00AF, 0x00B4}, {0x00B6, 0x00BA}, {0x00BC, 0x00BF}, {0x00D7, 0x00D7}, {0x00F7, 0x00F7},
+    {0x02B0, 0x04FF}, {0x1E00, 0x1EFF}, {0x2000, 0x27BF},
+};
 // clang-format on
 
 template <std::size_t N> bool in_blocks(char32_t c, const char32_t (&blocks)[N][2])
@@ -60,13 +67,13 @@ template <class T> void take(std::optional<T>& field, const std::optional<T>& la
 
 } // namespace
 
-FontSlot font_slot_for(char32_t c, bool complex_run)
+FontSlot font_slot_for(char32_t c, bool complex_run, bool east_asia_hint)
 {
     if (complex_run || in_blocks(c, kComplexScriptBlocks))
         return FontSlot::ComplexScript;
     if (c < 0x80)
         return FontSlot::Ascii;
-    if (in_blocks(c, kEastAsianBlocks))
+    if (in_blocks(c, kEastAsianBlocks) || (east_asia_hint && in_blocks(c, kAmbiguousBlocks)))
         return FontSlot::EastAsia;
     return FontSlot::HAnsi;
 }
@@ -87,6 +94,7 @@ void RunProperties::merge(const RunProperties& later)
     take(size, later.size);
     take(size_cs, later.size_cs);
     take(complex, later.complex);
+    take(east_asia_hint, later.east_asia_hint);
     take(style, later.style);
 }
 
@@ -98,6 +106,8 @@ void read_run_property(RunProperties& properties, const QXmlStreamReader& reader
             properties.font[slot] = attribute(reader, kFontAttributes[slot]);
             properties.theme[slot] = attribute(reader, kThemeAttributes[slot]);
         }
+        if (const std::optional<QString> hint = attribute(reader, "hint"))
+            properties.east_asia_hint = *hint == QLatin1String("eastAsia");
     } else if (name == QLatin1String("b")) {
         properties.bold = toggle_value(reader);
     } else if (name == QLatin1String("bCs")) {

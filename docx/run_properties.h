@@ -27,9 +27,11 @@ inline constexpr const char* kThemeAttributes[kFontSlots]
     = {"asciiTheme", "hAnsiTheme", "eastAsiaTheme", "cstheme"};
 
 // The font that draws c: ASCII from w:ascii, complex script such as Gurmukhi from w:cs, East Asian
-// from w:eastAsia, everything else (Latin-1 and the legacy fonts' high characters) from w:hAnsi.
-// A run marked complex script (w:cs, w:rtl) draws every character from w:cs.
-FontSlot font_slot_for(char32_t c, bool complex_run);
+// from w:eastAsia, everything else (Latin-1 and the legacy fonts' high characters) from w:hAnsi,
+// but the characters the standard calls ambiguous (some of Latin-1, general punctuation, symbols)
+// from w:eastAsia under w:hint="eastAsia". A run marked complex script (w:cs, w:rtl) draws every
+// character from w:cs.
+FontSlot font_slot_for(char32_t c, bool complex_run, bool east_asia_hint = false);
 
 struct RunProperties
 {
@@ -38,6 +40,7 @@ struct RunProperties
     std::optional<bool> bold, bold_cs, italic, italic_cs;
     std::optional<int> size, size_cs; // half-points
     std::optional<bool> complex; // w:cs or w:rtl
+    std::optional<bool> east_asia_hint; // w:rFonts w:hint="eastAsia"
     std::optional<QString> style; // w:rStyle
 
     // Fields set in later replace those here.

@@ -22,6 +22,53 @@ struct OpenRun
     int property_begin = 0;
 };
 
+// A table being read: its style and look, and where in it the reader stands.
+struct OpenTable
+{
+    int depth;
+    QString style;
+    TableLook look;
+    int row = -1;
+    int column = -1;
+    bool in_cell = false;
+    TableConditions row_cnf = 0; // w:cnfStyle of the row, and of the cell and its paragraphs
+    TableConditions cell_cnf = 0;
+    bool cnf_given = false; // Word wrote the conditions: they are the cell's own
+
+    TableCell cell() const
+    {
+        if (style.isEmpty())
+            return {};
+        if (cnf_given)
+            return {style,
+                TableConditions(condition_bit(TableCondition::WholeTable) | row_cnf | cell_cnf)};
+        return {style, conditions_by_place(look, row, column)};
+    }
+};
+
+bool on(const QXmlStreamReader& reader, const char* name, bool otherwise)
+{
+    const QString value = word_attribute(reader, name);
+    if (value.isEmpty())
+        return otherwise;
+    return value == QLatin1String("1") || value == QLatin1String("true")
+        || value == QLatin1String("on");
+}
+
+// w:tblLook, as attributes or as the older hexadecimal w:val.
+TableLook look_of(const QXmlStreamReader& reader)
+{
+    bool ok = false;
+    const unsigned bits = word_attribute(reader, "val").toUInt(&ok, 16);
+    const auto bit = [&](unsigned mask) { return ok && (bits & mask) != 0; };
+    TableLook look;
+    look.first_row = on(reader, "firstRow", bit(0x0020));
+    look.first_column = on(reader, "firstColumn", bit(0x0080));
+    look.row_bands = !on(reader, "noHBand", bit(0x0200));
+    look.column_bands = !on(reader, "noVBand", bit(0x0400));
+    return look;
+}
+
 // The reader counts UTF-16 units; the slices are bytes of the UTF-8 part. Offsets only grow, so
 // one pass over the bytes turns the one into the other.
 class ByteOffsets
@@ -50,6 +97,13 @@ private:
     qint64 units_ = 0;
     int byte_ = 0;
 };
+
+bool is_fallback(const QXmlStreamReader& reader)
+{
+    return reader.name() == QLatin1String("Fallback")
+        && reader.namespaceUri()
+        == QLatin1String("http://schemas.openxmlformats.org/markup-compatibility/2006");
+}
 
 constexpr int kChunkBytes = 1 << 16; // what the XML reader is given at a time
 
@@ -82,9 +136,13 @@ public:
             offset_ = offsets_.at(reader.characterOffset());
             if (reader.isStartElement()) {
                 ++depth_;
+                if (fallback_depth_ == 0 && is_fallback(reader))
+                    fallback_depth_ = depth_;
                 start_element(reader, token_begin);
             } else if (reader.isEndElement()) {
                 end_element(reader);
+                if (depth_ == fallback_depth_)
+                    fallback_depth_ = 0;
                 --depth_;
             } else if (reader.isCharacters() && !runs_.isEmpty() && runs_.last().text_depth != 0) {
                 run().items.last().text += reader.text();
@@ -107,8 +165,13 @@ private:
     {
         if (!runs_.isEmpty() && in_run_child(reader, token_begin))
             return;
+        if (table_element(reader))
+            return;
         if (is_word_element(reader, "p")) {
             StoryParagraph opened;
+            opened.fallback = fallback_depth_ != 0;
+            if (!tables_.isEmpty())
+                opened.cell = tables_.last().cell();
             if (!runs_.isEmpty()) {
                 run().opaque = true;
                 opened.nested = true;
@@ -128,6 +191,40 @@ private:
                 OpenRun {int(open_paragraphs_.size()) - 1, int(paragraph.runs.size()), depth_});
             paragraph.runs.append(opened);
         }
+    }
+
+    // Reads a start element that tells where in a table the paragraphs to come stand; false when
+    // it is none of those.
+    bool table_element(const QXmlStreamReader& reader)
+    {
+        if (is_word_element(reader, "tbl")) {
+            tables_.append(OpenTable {depth_, {}, {}});
+            return true;
+        }
+        if (tables_.isEmpty())
+            return false;
+        OpenTable& table = tables_.last();
+        if (is_word_element(reader, "tblStyle") && depth_ == table.depth + 2) {
+            table.style = word_attribute(reader, "val");
+        } else if (is_word_element(reader, "tblLook") && depth_ == table.depth + 2) {
+            table.look = look_of(reader);
+        } else if (is_word_element(reader, "tr")) {
+            ++table.row;
+            table.column = -1;
+            table.row_cnf = 0;
+        } else if (is_word_element(reader, "tc")) {
+            ++table.column;
+            table.in_cell = true;
+            table.cell_cnf = 0;
+        } else if (is_word_element(reader, "cnfStyle")) {
+            const TableConditions conditions
+                = conditions_of_cnf_style(word_attribute(reader, "val"));
+            (table.in_cell ? table.cell_cnf : table.row_cnf) |= conditions;
+            table.cnf_given = true;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     // Reads a start element inside the innermost open run; false when it is none of the run's.
@@ -191,6 +288,10 @@ private:
         }
         if (is_word_element(reader, "p") && !open_paragraphs_.isEmpty())
             visit_(open_paragraphs_.takeLast());
+        else if (is_word_element(reader, "tc") && !tables_.isEmpty())
+            tables_.last().in_cell = false;
+        else if (is_word_element(reader, "tbl") && !tables_.isEmpty())
+            tables_.removeLast();
     }
 
     const QString part_name_;
@@ -199,7 +300,9 @@ private:
     QString prefix_;
     QList<StoryParagraph> open_paragraphs_;
     QList<OpenRun> runs_; // innermost last: a text box's runs lie inside another run
+    QList<OpenTable> tables_; // innermost last
     int depth_ = 0;
+    int fallback_depth_ = 0; // of the mc:Fallback being read; 0: none
     int offset_ = 0;
 };
 

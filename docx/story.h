@@ -5,6 +5,7 @@
 #pragma once
 
 #include "run_properties.h"
+#include "table_conditions.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,8 +46,11 @@ struct StoryRun
 struct StoryParagraph
 {
     QString style; // w:pStyle; empty: the default
+    TableCell cell; // the innermost table cell it stands in
     QList<StoryRun> runs; // in order
     bool nested = false; // inside another paragraph's run (a text box)
+    // Inside mc:Fallback: a copy, for older readers, of what mc:Choice holds.
+    bool fallback = false;
 };
 
 // The part, which the slices of its runs point into (UTF-8).

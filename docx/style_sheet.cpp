@@ -69,6 +69,7 @@ StyleSheet::StyleSheet(const QByteArray& styles_xml, const QByteArray& theme_xml
     QString style_id;
     Style style;
     bool in_defaults = false;
+    int condition = -1; // of the w:tblStylePr being read; -1: none
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -88,16 +89,26 @@ StyleSheet::StyleSheet(const QByteArray& styles_xml, const QByteArray& theme_xml
                 }
             } else if (name == QLatin1String("basedOn") && !style_id.isEmpty()) {
                 style.based_on = word_attribute(reader, "val");
+            } else if (name == QLatin1String("tblStylePr") && !style_id.isEmpty()) {
+                TableCondition named {};
+                if (table_condition_named(word_attribute(reader, "type"), named))
+                    condition = int(named);
+                else
+                    reader.skipCurrentElement();
             } else if (name == QLatin1String("rPr") && (in_defaults || !style_id.isEmpty())) {
-                RunProperties& target = in_defaults ? defaults_ : style.properties;
+                RunProperties& target = in_defaults ? defaults_
+                    : condition >= 0                ? style.conditional[std::size_t(condition)]
+                                                    : style.properties;
                 target.merge(read_run_properties(reader));
             } else if (name == QLatin1String("pPr") || name == QLatin1String("tblPr")
-                || name == QLatin1String("tblStylePr")) {
+                || name == QLatin1String("trPr") || name == QLatin1String("tcPr")) {
                 reader.skipCurrentElement(); // a paragraph mark's or a table's run properties
             }
         } else if (reader.isEndElement()) {
             if (reader.name() == QLatin1String("rPrDefault")) {
                 in_defaults = false;
+            } else if (reader.name() == QLatin1String("tblStylePr")) {
+                condition = -1;
             } else if (reader.name() == QLatin1String("style")) {
                 styles_.insert(style_id, style);
                 style_id.clear();
@@ -108,9 +119,9 @@ StyleSheet::StyleSheet(const QByteArray& styles_xml, const QByteArray& theme_xml
         fail("the styles", reader);
 }
 
-RunProperties StyleSheet::chain_of(const QString& style_id) const
+QList<const StyleSheet::Style*> StyleSheet::chain_of(const QString& style_id) const
 {
-    QList<const Style*> chain;
+    QList<const Style*> chain; // the base first
     for (QString id = style_id; !id.isEmpty() && chain.size() < kMaxStyleChain;) {
         const auto found = styles_.constFind(id);
         if (found == styles_.constEnd())
@@ -118,24 +129,45 @@ RunProperties StyleSheet::chain_of(const QString& style_id) const
         chain.prepend(&found.value());
         id = found->based_on;
     }
+    return chain;
+}
+
+RunProperties StyleSheet::properties_of(const QString& style_id) const
+{
     RunProperties properties;
-    for (const Style* style : chain)
+    for (const Style* style : chain_of(style_id))
         properties.merge(style->properties);
     return properties;
 }
 
+RunProperties StyleSheet::table_properties(const TableCell& cell) const
+{
+    const QList<const Style*> chain = chain_of(cell.style);
+    RunProperties properties = properties_of(cell.style);
+    for (int condition = 0; condition < kTableConditions; ++condition) {
+        if ((cell.conditions & condition_bit(TableCondition(condition))) == 0)
+            continue;
+        for (const Style* style : chain)
+            properties.merge(style->conditional[std::size_t(condition)]);
+    }
+    return properties;
+}
+
 RunProperties StyleSheet::effective(
-    const QString& paragraph_style, const RunProperties& direct) const
+    const QString& paragraph_style, const TableCell& cell, const RunProperties& direct) const
 {
     const QString paragraph
         = paragraph_style.isEmpty() ? default_paragraph_style_ : paragraph_style;
     const QString character = direct.style.value_or(default_character_style_);
-    const QPair<QString, QString> key(paragraph, character);
+    const QString key = paragraph + QLatin1Char('\n') + character + QLatin1Char('\n') + cell.style
+        + QLatin1Char('\n') + QString::number(cell.conditions);
     auto found = resolved_styles_.constFind(key);
     if (found == resolved_styles_.constEnd()) {
         RunProperties styled = defaults_;
-        styled.merge(chain_of(paragraph));
-        styled.merge(chain_of(character));
+        if (!cell.style.isEmpty())
+            styled.merge(table_properties(cell));
+        styled.merge(properties_of(paragraph));
+        styled.merge(properties_of(character));
         found = resolved_styles_.insert(key, styled);
     }
     RunProperties properties = found.value();

@@ -25,9 +25,12 @@ A = "http://schemas.openxmlformats.org/drawingml/2006/main"
 PIC = "http://schemas.openxmlformats.org/drawingml/2006/picture"
 MC = "http://schemas.openxmlformats.org/markup-compatibility/2006"
 W14 = "http://schemas.microsoft.com/office/word/2010/wordml"
+WPS = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape"
+V = "urn:schemas-microsoft-com:vml"
 TYPES = "application/vnd.openxmlformats-officedocument.wordprocessingml."
 NAMESPACES = (f'xmlns:w="{W}" xmlns:r="{R}" xmlns:wp="{WP}" xmlns:a="{A}" xmlns:pic="{PIC}" '
-              f'xmlns:mc="{MC}" xmlns:w14="{W14}" mc:Ignorable="w14"')
+              f'xmlns:mc="{MC}" xmlns:w14="{W14}" xmlns:wps="{WPS}" xmlns:v="{V}" '
+              'mc:Ignorable="w14"')
 
 # The Unicode sentences, and what the tests expect them to come back as.
 PRITHVI = "ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।"
@@ -204,6 +207,41 @@ def mapped_document():
             paragraph(run(encode(PRITHVI, "AnmolLipi"), font="Punjabi Old Press")))
 
 
+def text_box(content):
+    """A text box as Word writes it: the shape for readers that know it, a VML copy for others."""
+    return ('<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:anchor><wp:docPr id="2" name="Text Box 2"/>'
+            f'<a:graphic><a:graphicData uri="{WPS}"><wps:wsp><wps:txbx><w:txbxContent>{content}</w:txbxContent></wps:txbx>'
+            '</wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice>'
+            f'<mc:Fallback><w:pict><v:shape><v:textbox><w:txbxContent>{content}</w:txbxContent></v:textbox></v:shape></w:pict>'
+            '</mc:Fallback></mc:AlternateContent></w:r>')
+
+
+def stories_document():
+    """Text in every story a reader must take: the body, a text box, a header and a footnote."""
+    body = (paragraph(run(encode(PRITHVI, "AnmolLipi"), font="AnmolLipi"))
+            + paragraph(run("Box: ", font="Arial"),
+                        text_box(paragraph(run(encode(KISAN, "AnmolLipi"), font="AnmolLipi")))))
+    package(os.path.join(OUT, "stories.docx"), body,
+            header=paragraph(run(encode(SCHOOL, "Asees"), font="Asees")),
+            footnote=paragraph(run(encode(PAPER, "AnmolLipi"), font="AnmolLipi")))
+
+
+def table_style_document():
+    """A table whose fonts come from its table style alone: AnmolLipi, Asees in the header row."""
+    table_style = ('<w:style w:type="table" w:styleId="LegacyTable"><w:name w:val="Legacy Table"/>'
+                   '<w:rPr><w:rFonts w:ascii="AnmolLipi" w:hAnsi="AnmolLipi"/></w:rPr>'
+                   '<w:tblStylePr w:type="firstRow"><w:rPr><w:rFonts w:ascii="Asees" w:hAnsi="Asees"/><w:b/></w:rPr></w:tblStylePr>'
+                   '</w:style>')
+    cells = lambda *texts: "<w:tr>" + "".join(f"<w:tc>{paragraph(run(t))}</w:tc>" for t in texts) + "</w:tr>"
+    body = ('<w:tbl><w:tblPr><w:tblStyle w:val="LegacyTable"/><w:tblLook w:val="04A0" w:firstRow="1" w:firstColumn="0"/></w:tblPr>'
+            '<w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid>'
+            + cells(encode("ਨਾਮ", "Asees"), encode("ਅਹੁਦਾ", "Asees"))
+            + cells(encode("ਹਰਪ੍ਰੀਤ", "AnmolLipi"), encode("ਕਲਰਕ", "AnmolLipi"))
+            + "</w:tbl>")
+    package(os.path.join(OUT, "table-style.docx"), body,
+            style_xml=styles().replace("</w:styles>", table_style + "</w:styles>"))
+
+
 def bad_documents():
     write_bad_word_files(OUT)
     pipe = os.path.join(OUT, "pipe.docx")  # a named pipe nobody writes: its open would block
@@ -224,6 +262,8 @@ os.makedirs(OUT, exist_ok=True)
 legacy_document()
 unicode_document()
 mapped_document()
+stories_document()
+table_style_document()
 bad_documents()
 if BENCH:
     bench_document()

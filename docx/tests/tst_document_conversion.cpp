@@ -195,6 +195,30 @@ private slots:
             read_docx_paragraphs(fixture("unicode.docx")).value(0), QStringLiteral("Office ਦਫ਼ਤਰ"));
     }
 
+    void reading_takes_every_story_and_each_text_box_once()
+    {
+        QCOMPARE(nfc(read_docx_paragraphs(fixture("stories.docx"))),
+            (QStringList {kPrithvi, "Box: ", kKisan, kSchool, kPaper}));
+    }
+
+    void both_copies_of_a_text_box_convert()
+    {
+        const QString path = out.filePath("stories-unicode.docx");
+        converted("stories.docx", path, "AnmolUni", "Raavi");
+        const QString document = QString::fromUtf8(part_of(path, "word/document.xml"));
+        QCOMPARE(document.normalized(QString::NormalizationForm_C).count(kKisan), 2);
+    }
+
+    void fonts_from_a_table_style_and_its_first_row()
+    {
+        const QString path = out.filePath("table-style-unicode.docx");
+        const ConversionReport report = converted("table-style.docx", path, "AnmolUni", "Raavi");
+        QCOMPARE(nfc(paragraph_texts(word_runs(part_of(path, "word/document.xml")))),
+            (QStringList {"ਨਾਮ", "ਅਹੁਦਾ", "ਹਰਪ੍ਰੀਤ", "ਕਲਰਕ"}));
+        QCOMPARE(report.counts.converted_runs.value("Asees"), 2);
+        QCOMPARE(report.counts.converted_runs.value("AnmolLipi"), 2);
+    }
+
     void bad_packages_are_refused_and_nothing_is_written_data()
     {
         QTest::addColumn<QString>("source");
