@@ -10,6 +10,7 @@
 #include "text_layer_spaces.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <code_points.h>
 #include <cstdio>
 #include <docx_reader.h>
@@ -21,6 +22,7 @@
 #include <resources.h>
 #include <script_detection.h>
 #include <vector>
+#include <word97.h>
 
 namespace tolmerin {
 
@@ -174,9 +176,11 @@ QString read_by_extension(const QString& path, const PunjabiFontConverter& conve
     const FontEncodings& fonts, const ReadProgress& progress)
 {
     const QString extension = extension_of(path);
-    if (extension == QLatin1String(".docx")) {
+    if (extension == QLatin1String(".docx") || is_word97_file(path)) {
         try {
-            return read_docx_paragraphs(path, fonts).join(QLatin1Char('\n'));
+            const QTemporaryDir work;
+            const QString docx = is_word97_file(path) ? word97_as_docx(path, work.path()) : path;
+            return read_docx_paragraphs(docx, fonts).join(QLatin1Char('\n'));
         } catch (const DocxError& error) {
             throw ReadError(error.message());
         }

@@ -16,8 +16,9 @@ class FontEncodings;
 class OcrEngine;
 class PunjabiFontConverter;
 
-// The text of the file at path, chosen by its extension (".docx", ".pdf", ".png", ".jpg",
-// ".jpeg", in any letter case); any other extension fails with "Unsupported file type". fonts
+// The text of the file at path, chosen by its extension (".docx", ".doc" through LibreOffice,
+// ".pdf", ".png", ".jpg", ".jpeg", in any letter case); any other extension fails with
+// "Unsupported file type". fonts
 // tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as
 // they are done; a Word file or a text layer reports none. Once progress is cancelled, throws
 // ReadCancelled. Only regular files are read: anything else fails at once with "not a regular

@@ -323,7 +323,7 @@ empty_pages_pdf(os.path.join(OUT, "empty-1001-pages.pdf"), 1001)
 empty_pages_pdf(os.path.join(OUT, "huge-page.pdf"), 1, 14400, 14400)
 empty_pages_pdf(os.path.join(OUT, "absurd-page.pdf"), 1, 10**30, 10**30)
 write("notes.txt", "plain text\n")
-write("old.doc", "a pre-2007 Word file\n")
+write("letter.wpd", "a WordPerfect letter\n")
 for name in ["page.png", "word.docx"]:
     base, ext = os.path.splitext(name)
     shutil.copy(os.path.join(OUT, name), os.path.join(OUT, base + "-upper" + ext.upper()))

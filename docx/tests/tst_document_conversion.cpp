@@ -3,6 +3,7 @@
 // refused with nothing written.
 #include "document_conversion.h"
 #include "docx_reader.h"
+#include "word97.h"
 #include "word_runs.h"
 
 #include <QProcess>
@@ -317,6 +318,34 @@ private slots:
                                      DocumentTarget {"AnmolUni", "Raavi"}, FontEncodings()),
             DocxError);
         QCOMPARE(part_of(copy, "word/document.xml"), before);
+    }
+
+    void word97_files_are_read_through_libreoffice()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("needs the host's LibreOffice to make the Word 97 file: a Windows build under Wine "
+              "cannot start it");
+#endif
+        const QTemporaryDir work;
+        const QString made = run_program("soffice",
+            {"--headless", "-env:UserInstallation=file://" + work.filePath("maker"), "--convert-to",
+                "doc", "--outdir", work.path(), fixture("legacy.docx")});
+        QVERIFY2(!made.startsWith("FAILED"), qPrintable(made));
+        const QString docx = word97_as_docx(work.filePath("legacy.doc"), work.path());
+        QCOMPARE(
+            nfc(read_docx_paragraphs(docx)).value(1), "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        try {
+            word97_as_docx(work.filePath("legacy.doc"), work.path());
+            QFAIL("read without LibreOffice");
+        } catch (const DocxError& error) {
+            QVERIFY2(error.message().contains("needs LibreOffice, which is not installed; save it "
+                                              "as .docx"),
+                qPrintable(error.message()));
+        }
+        qputenv("PATH", path);
     }
 
     void libreoffice_opens_every_output_and_reads_its_text()

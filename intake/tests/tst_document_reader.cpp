@@ -365,8 +365,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("txt") << "notes.txt"
                              << "Unsupported file type";
-        QTest::newRow("doc") << "old.doc"
-                             << "Unsupported file type";
+        QTest::newRow("wordperfect") << "letter.wpd"
+                                     << "Unsupported file type";
         QTest::newRow("no-extension") << "prose"
                                       << "Unsupported file type";
         QTest::newRow("damaged-pdf") << "damaged.pdf"
