@@ -40,12 +40,25 @@ bool is_separator(char32_t c)
     return !between_separators(c) && separates_words(c);
 }
 
-// Writes the NFC text it is given with each run of separators as one space, none at either end.
+bool is_line_break(char32_t c)
+{
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+enum class Lines
+{
+    Joined, // every separator is a space
+    Kept, // line breaks stay, a blank line at most between lines
+};
+
+// Writes the NFC text it is given with each run of separators as one space, or as one or two line
+// feeds when it holds line breaks and lines are kept; none at either end.
 class WordJoiningSink
 {
 public:
-    explicit WordJoiningSink(int expected)
+    WordJoiningSink(int expected, Lines lines)
         : out_(expected)
+        , keep_lines_(lines == Lines::Kept)
     { }
 
     // Every separator lies in the BMP, so walking UTF-16 units never splits one.
@@ -68,15 +81,12 @@ public:
     void append(char32_t c, std::size_t count)
     {
         if (is_separator(c)) {
-            pending_space_ = wrote_any_;
+            for (std::size_t i = 0; i < count; ++i)
+                separator(c);
             return;
         }
-        if (pending_space_) {
-            out_.append(u' ', 1);
-            pending_space_ = false;
-        }
+        write_pending([this](char16_t unit) { out_.append(unit, 1); });
         out_.append(c, count);
-        wrote_any_ = true;
     }
 
     QString finished() && { return std::move(out_).finished(); }
@@ -85,21 +95,57 @@ private:
     char16_t* put(char32_t c, char16_t* out)
     {
         if (is_separator(c)) {
-            pending_space_ = wrote_any_;
+            separator(c);
             return out;
         }
-        if (pending_space_) {
-            *out++ = u' ';
-            pending_space_ = false;
-        }
-        wrote_any_ = true;
+        write_pending([&out](char16_t unit) { *out++ = unit; });
         return Utf16Sink::put(c, out);
     }
 
+    void separator(char32_t c)
+    {
+        if (!wrote_any_)
+            return;
+        pending_space_ = true;
+        if (keep_lines_ && is_line_break(c)) {
+            // CR LF is one break.
+            if (!(c == U'\n' && after_carriage_return_))
+                ++pending_breaks_;
+        }
+        after_carriage_return_ = c == U'\r';
+    }
+
+    // The space or line feeds the separators before a word come to, before the word.
+    template <class Write> void write_pending(Write write)
+    {
+        if (pending_breaks_ > 0) {
+            for (int i = 0; i < std::min(pending_breaks_, 2); ++i)
+                write(u'\n');
+        } else if (pending_space_) {
+            write(u' ');
+        }
+        pending_space_ = false;
+        pending_breaks_ = 0;
+        after_carriage_return_ = false;
+        wrote_any_ = true;
+    }
+
     Utf16Sink out_;
+    const bool keep_lines_;
     bool pending_space_ = false;
+    int pending_breaks_ = 0;
+    bool after_carriage_return_ = false;
     bool wrote_any_ = false;
 };
+
+QString sanitized(const QString& s, Lines lines)
+{
+    if (s.isEmpty())
+        return s;
+    WordJoiningSink out(s.size(), lines);
+    canonical::normalize(reinterpret_cast<const char16_t*>(s.utf16()), s.size(), out);
+    return std::move(out).finished();
+}
 
 } // namespace
 
@@ -114,11 +160,12 @@ bool separates_words(char32_t c)
 
 QString sanitize_unicode(const QString& s)
 {
-    if (s.isEmpty())
-        return s;
-    WordJoiningSink out(s.size());
-    canonical::normalize(reinterpret_cast<const char16_t*>(s.utf16()), s.size(), out);
-    return std::move(out).finished();
+    return sanitized(s, Lines::Joined);
+}
+
+QString sanitize_unicode_lines(const QString& s)
+{
+    return sanitized(s, Lines::Kept);
 }
 
 } // namespace tolmerin

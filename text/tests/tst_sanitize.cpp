@@ -1,4 +1,5 @@
-// sanitize_unicode: NFC, space-like characters, whitespace collapsed into one line.
+// sanitize_unicode: NFC, space-like characters, whitespace collapsed into one line; and its form
+// that keeps lines.
 #include "sanitize.h"
 
 #include <QtTest>
@@ -46,6 +47,35 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(tolmerin::sanitize_unicode(text), expected);
+    }
+
+    void sanitize_unicode_lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("only-blanks") << QStringLiteral(" \n\r\n\u2029 \t") << QString();
+        QTest::newRow("lines-kept-and-trimmed")
+            << QStringLiteral("  Dear Sir,  \n\u0A15\u0A3F\u00A0 \u0A16 \n")
+            << QStringLiteral("Dear Sir,\n\u0A15\u0A3F \u0A16");
+        QTest::newRow("every-break-one-line-feed")
+            << QStringLiteral("a\r\nb\rc\u2028d\u2029e\u000Bf\u000Cg\u0085h")
+            << "a\nb\nc\nd\ne\nf\ng\nh";
+        QTest::newRow("one-blank-line-between-paragraphs")
+            << QStringLiteral("one\n\n\n  \n\r\n\r\ntwo\n\nthree") << "one\n\ntwo\n\nthree";
+        QTest::newRow("crlf-blank-line") << QStringLiteral("one\r\n\r\ntwo") << "one\n\ntwo";
+        QTest::newRow("tabs-and-space-likes-in-a-line")
+            << QStringLiteral("a\t\tb\u200Bc\u00ADd") << "a b c d";
+        QTest::newRow("nfc-across-lines")
+            << QStringLiteral("e\u0301\n\u0A5B") << QStringLiteral("\u00E9\n\u0A1C\u0A3C");
+    }
+    void sanitize_unicode_lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(tolmerin::sanitize_unicode_lines(text), expected);
+        QCOMPARE(tolmerin::sanitize_unicode_lines(expected), expected); // its own fixed point
+        QCOMPARE(tolmerin::sanitize_unicode(text), tolmerin::sanitize_unicode(expected));
     }
 
     // The nukta letters, which NFC decomposes, come out as Qt's normalization gave them.
