@@ -33,11 +33,6 @@ DocxError failure(const QString& path, const QString& why)
 
 } // namespace
 
-bool is_word97_file(const QString& path)
-{
-    return QFileInfo(path).suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0;
-}
-
 QString word97_as_docx(const QString& path, const QString& folder)
 {
     const QString program = libreoffice();

@@ -9,9 +9,6 @@
 
 namespace tolmerin {
 
-// Whether path names a Word 97 file, by its extension.
-bool is_word97_file(const QString& path);
-
 // Saves the Word 97 file at path as a .docx in folder, with LibreOffice's profile kept there too,
 // and gives the new file's path.
 QString word97_as_docx(const QString& path, const QString& folder);

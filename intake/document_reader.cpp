@@ -10,10 +10,9 @@
 #include "text_layer_spaces.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <code_points.h>
 #include <cstdio>
-#include <docx_reader.h>
+#include <document_formats.h>
 #include <font_encodings.h>
 #include <input_file.h>
 #include <optional>
@@ -22,7 +21,6 @@
 #include <resources.h>
 #include <script_detection.h>
 #include <vector>
-#include <word97.h>
 
 namespace tolmerin {
 
@@ -176,11 +174,9 @@ QString read_by_extension(const QString& path, const PunjabiFontConverter& conve
     const FontEncodings& fonts, const ReadProgress& progress)
 {
     const QString extension = extension_of(path);
-    if (extension == QLatin1String(".docx") || is_word97_file(path)) {
+    if (document_format_of(path) != nullptr) {
         try {
-            const QTemporaryDir work;
-            const QString docx = is_word97_file(path) ? word97_as_docx(path, work.path()) : path;
-            return read_docx_paragraphs(docx, fonts).join(QLatin1Char('\n'));
+            return read_document_paragraphs(path, fonts).join(QLatin1Char('\n'));
         } catch (const DocxError& error) {
             throw ReadError(error.message());
         }

@@ -2,6 +2,7 @@
 // LibreOffice: every story converts, English and images stay byte for byte, bad packages are
 // refused with nothing written.
 #include "document_conversion.h"
+#include "document_formats.h"
 #include "docx_reader.h"
 #include "word97.h"
 #include "word_runs.h"
@@ -331,9 +332,14 @@ private slots:
             {"--headless", "-env:UserInstallation=file://" + work.filePath("maker"), "--convert-to",
                 "doc", "--outdir", work.path(), fixture("legacy.docx")});
         QVERIFY2(!made.startsWith("FAILED"), qPrintable(made));
-        const QString docx = word97_as_docx(work.filePath("legacy.doc"), work.path());
-        QCOMPARE(
-            nfc(read_docx_paragraphs(docx)).value(1), "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
+        const QString word97 = work.filePath("legacy.doc");
+        QCOMPARE(nfc(read_document_paragraphs(word97, FontEncodings())).value(1),
+            "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
+        QCOMPARE(converted_file_name(word97), QStringLiteral("legacy.docx"));
+        const QString converted = out.filePath("from-word97.docx");
+        convert_any_document(word97, converted, DocumentTarget {"AnmolUni", "Raavi"}, {});
+        QCOMPARE(nfc(paragraph_texts(word_runs(part_of(converted, "word/document.xml")))).value(1),
+            "Dear Sir, " + kPrithvi + " (ref. 12/2024)");
 
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", "");

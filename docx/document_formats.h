@@ -1,0 +1,38 @@
+// The document formats that are read and converted by their fonts, in one table for every place
+// that takes documents: Word (.docx, and .doc through LibreOffice, written back as .docx). Throws
+// DocxError.
+#pragma once
+
+#include "document_conversion.h"
+
+#include <QString>
+#include <QStringList>
+#include <font_encodings.h>
+
+namespace tolmerin {
+
+struct DocumentFormat
+{
+    const char* name; // "Word"
+    const char* extension; // "docx", without the dot
+    const char* output_extension; // of a converted copy
+};
+
+// The formats, in the order dialogs list them.
+const DocumentFormat* document_formats_begin();
+const DocumentFormat* document_formats_end();
+
+// The format of path by its extension, in any letter case; nullptr for none of them.
+const DocumentFormat* document_format_of(const QString& path);
+
+// The file name a converted copy of path takes: its own, with the output extension.
+QString converted_file_name(const QString& path);
+
+// Each paragraph's text, as read_docx_paragraphs gives a Word file's.
+QStringList read_document_paragraphs(const QString& path, const FontEncodings& fonts);
+
+// convert_document for any of the formats; output takes the output extension's format.
+ConversionReport convert_any_document(const QString& source, const QString& output,
+    const DocumentTarget& target, const FontEncodings& fonts);
+
+} // namespace tolmerin
