@@ -1,22 +1,12 @@
 #include "xml_encoding.h"
 
-#include <array>
 #include <optional>
 #include <utility>
+#include <windows_1252.h>
 
 namespace tolmerin {
 
 namespace {
-
-// windows-1252's codes 0x80 to 0x9F; 0 where it has none.
-// clang-format off
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0,      // 98
-};
-// clang-format on
 
 enum class Encoding
 {
@@ -72,25 +62,12 @@ Encoding encoding_of(const QByteArray& xml, const QString& part_name)
                         .arg(part_name, QString::fromLatin1(declared.left(40))));
 }
 
-QString decoded(const QByteArray& xml, Encoding encoding, const QString& part_name)
+QString decoded(const QByteArray& xml, Encoding encoding)
 {
     if (encoding == Encoding::Latin1)
         return QString::fromLatin1(xml);
-    if (encoding == Encoding::Windows1252) {
-        QString text = QString::fromLatin1(xml);
-        for (QChar& c : text) {
-            if (c.unicode() < 0x80 || c.unicode() > 0x9F)
-                continue;
-            const char16_t mapped = kWindows1252High[c.unicode() - 0x80];
-            if (mapped == 0)
-                throw DocxError(QStringLiteral("cannot read %1: byte 0x%2 has no windows-1252 "
-                                               "character")
-                                    .arg(part_name)
-                                    .arg(c.unicode(), 2, 16));
-            c = QChar(mapped);
-        }
-        return text;
-    }
+    if (encoding == Encoding::Windows1252)
+        return from_windows_1252(xml);
     const bool little_endian = encoding == Encoding::Utf16LittleEndian;
     const int bom = starts_with(xml, little_endian ? "\xFF\xFE" : "\xFE\xFF", 2) ? 2 : 0;
     QString text((xml.size() - bom) / 2, Qt::Uninitialized);
@@ -110,7 +87,7 @@ QByteArray xml_as_utf8(const QByteArray& xml, const QString& part_name)
     const Encoding encoding = encoding_of(xml, part_name);
     if (encoding == Encoding::Utf8)
         return xml;
-    QByteArray utf8 = decoded(xml, encoding, part_name).toUtf8();
+    QByteArray utf8 = decoded(xml, encoding).toUtf8();
     if (const auto at = declared_encoding_at(utf8))
         utf8.replace(at->first, at->second - at->first, "UTF-8");
     return utf8;

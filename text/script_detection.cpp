@@ -23,14 +23,49 @@ bool is_gurmukhi_unicode(const QString& text)
     return 10 * gurmukhi > 3 * length;
 }
 
-std::string_view detect_legacy_font(const QString& text)
+namespace {
+
+struct LegacyReading
+{
+    std::string_view encoding;
+    Plausibility plausibility;
+};
+
+LegacyReading better_legacy_reading(const QString& text)
 {
     const std::u32string legacy = text.toStdU32String();
     const PunjabiFontConverter converter;
     const auto reading = [&](std::string_view encoding) {
-        return plausibility(converter.convert_font(legacy, encoding, kUnicodeEncoding));
+        return LegacyReading {
+            encoding, plausibility(converter.convert_font(legacy, encoding, kUnicodeEncoding))};
     };
-    return reading("Asees").reads_better_than(reading("AnmolLipi")) ? "Asees" : "AnmolLipi";
+    const LegacyReading asees = reading("Asees");
+    const LegacyReading anmol = reading("AnmolLipi");
+    return asees.plausibility.reads_better_than(anmol.plausibility) ? asees : anmol;
+}
+
+} // namespace
+
+std::string_view detect_legacy_font(const QString& text)
+{
+    return better_legacy_reading(text).encoding;
+}
+
+std::string_view plainly_legacy_encoding(const QString& text)
+{
+    int letters = 0;
+    for (const QChar c : text) {
+        if (in_gurmukhi_block(c.unicode()))
+            return {};
+        if (c.unicode() < 0x80 && c.isLetter())
+            ++letters;
+    }
+    if (letters < kPlainlyLegacyLetters)
+        return {};
+    const LegacyReading reading = better_legacy_reading(text);
+    if (reading.plausibility.impossibilities > kPlainlyLegacyImpossibilities)
+        return {};
+    return reading.encoding;
 }
 
 } // namespace tolmerin

@@ -13,4 +13,13 @@ bool is_gurmukhi_unicode(const QString& text);
 // Text that neither reading tells apart (no letters, the empty text) gives "AnmolLipi".
 std::string_view detect_legacy_font(const QString& text);
 
+// detect_legacy_font's answer when text is plainly legacy Gurmukhi; empty otherwise. Plainly:
+// no Unicode Gurmukhi, enough Latin letters to judge by (kPlainlyLegacyLetters), and read in
+// that encoding next to no orthographic impossibility (at most kPlainlyLegacyImpossibilities per
+// code point). Legacy prose reads with none; English read as Gurmukhi has 8% and more, so an
+// English text is never taken for legacy.
+inline constexpr int kPlainlyLegacyLetters = 20;
+inline constexpr double kPlainlyLegacyImpossibilities = 0.03;
+std::string_view plainly_legacy_encoding(const QString& text);
+
 } // namespace tolmerin

@@ -1,4 +1,5 @@
-// is_gurmukhi_unicode's threshold and detect_legacy_font on real sentences in both encodings.
+// is_gurmukhi_unicode's threshold, detect_legacy_font and plainly_legacy_encoding on real sentences
+// in both encodings and in English.
 #include "script_detection.h"
 
 #include <QtTest>
@@ -111,6 +112,38 @@ private slots:
         qInfo("%s: %d of %d lines right (%.1f%%)", qPrintable(encoding),
             int(lines.size() - wrong.size()), int(lines.size()), 100 * accuracy);
         QVERIFY2(accuracy >= 0.99, qPrintable("wrong: " + wrong.join(" | ")));
+    }
+
+    // Whole prose lines are plainly legacy in their encoding; English and Unicode never are.
+    void plainly_legacy_prose_and_never_english()
+    {
+        for (const char* encoding : {"AnmolLipi", "Asees"}) {
+            QStringList missed;
+            int judged = 0;
+            for (const QString& line : prose_lines()) {
+                const QString legacy = encoded(line, encoding);
+                if (std::count_if(legacy.begin(), legacy.end(),
+                        [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); })
+                    < kPlainlyLegacyLetters)
+                    continue;
+                ++judged;
+                if (plainly_legacy_encoding(legacy) != encoding)
+                    missed << legacy;
+            }
+            qInfo(
+                "%s: %d of %d lines plainly legacy", encoding, judged - int(missed.size()), judged);
+            QVERIFY2(missed.size() * 100 <= judged, qPrintable(missed.join(" | ")));
+        }
+        const QString english[] = {
+            "Dear Sir, I am writing to ask for leave on Monday.",
+            "The quick brown fox jumps over the lazy dog",
+            "Invoice 2024/17: total 1,250.00 EUR, due by 31 January",
+            "Harpreet Kaur, 12 Mall Road, Ludhiana; harpreet.kaur@example.com",
+            "Minutes of the meeting held on Tuesday in the district office",
+            QStringLiteral("ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ। and twenty English letters"),
+        };
+        for (const QString& text : english)
+            QVERIFY2(plainly_legacy_encoding(text).empty(), qPrintable(text));
     }
 };
 

@@ -1,0 +1,14 @@
+// Text in the Windows "ANSI" code page of Western Europe, in which legacy Gurmukhi text is saved
+// on Windows: the legacy fonts' codes are its characters, so "Ò" is 0xD2 and "…" is 0x85.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tolmerin {
+
+// bytes decoded from windows-1252; the five bytes it leaves undefined become the C1 controls of
+// their value, as Windows decodes them.
+QString from_windows_1252(const QByteArray& bytes);
+
+} // namespace tolmerin
