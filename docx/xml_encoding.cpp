@@ -1,8 +1,8 @@
 #include "xml_encoding.h"
 
+#include <byte_encodings.h>
 #include <optional>
 #include <utility>
-#include <windows_1252.h>
 
 namespace tolmerin {
 
@@ -70,14 +70,7 @@ QString decoded(const QByteArray& xml, Encoding encoding)
         return from_windows_1252(xml);
     const bool little_endian = encoding == Encoding::Utf16LittleEndian;
     const int bom = starts_with(xml, little_endian ? "\xFF\xFE" : "\xFE\xFF", 2) ? 2 : 0;
-    QString text((xml.size() - bom) / 2, Qt::Uninitialized);
-    for (int i = 0; i < text.size(); ++i) {
-        const auto first = static_cast<unsigned char>(xml[bom + 2 * i]);
-        const auto second = static_cast<unsigned char>(xml[bom + 2 * i + 1]);
-        text[i]
-            = QChar(little_endian ? char16_t(second << 8 | first) : char16_t(first << 8 | second));
-    }
-    return text;
+    return from_utf16(xml.mid(bom), little_endian);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "page_renderer.h"
 #include "pdf_text.h"
 #include "read_error.h"
+#include "text_file.h"
 #include "text_layer_spaces.h"
 
 #include <QFileInfo>
@@ -183,6 +184,14 @@ QString read_by_extension(const QString& path, const PunjabiFontConverter& conve
     }
     if (extension == QLatin1String(".pdf"))
         return read_pdf(path, converter, fonts, progress);
+    if (extension == QLatin1String(".txt")) {
+        const TextFile file = read_text_file(path, converter);
+        if (!file.converted_from.empty())
+            progress.tell(QStringLiteral("converted from %1, the encoding it reads in")
+                              .arg(QLatin1String(
+                                  file.converted_from.data(), int(file.converted_from.size()))));
+        return file.text;
+    }
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")
         || extension == QLatin1String(".jpeg"))
         return read_image_file(path, converter, progress);

@@ -1,8 +1,9 @@
 // Reads a Word, PDF or image file into Unicode text. A PDF goes through Poppler's text layer,
 // then MuPDF's, then OCR of its rendered pages, several at once. Word runs and text-layer spans set
-// in fonts that name a legacy encoding are converted from it; other text from a PDF or from OCR
-// that is not Unicode Gurmukhi is converted from the legacy encoding it seems to be in. Throws
-// ReadError.
+// in fonts that name a legacy encoding are converted from it, and text-layer lines in no font known
+// by name from the legacy encoding they are plainly in; all other text of a text layer is kept.
+// OCR text that is not Unicode Gurmukhi is converted from the legacy encoding it seems to be in.
+// Throws ReadError.
 #pragma once
 
 #include "read_progress.h"
@@ -17,8 +18,9 @@ class OcrEngine;
 class PunjabiFontConverter;
 
 // The text of the file at path, chosen by its extension (".docx", ".doc" through LibreOffice,
-// ".pdf", ".png", ".jpg", ".jpeg", in any letter case); any other extension fails with
-// "Unsupported file type". fonts
+// ".pdf", ".png", ".jpg", ".jpeg", ".txt", in any letter case); any other extension fails with
+// "Unsupported file type". A text file that is plainly legacy Gurmukhi is converted, and that
+// told to progress's remark. fonts
 // tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as
 // they are done; a Word file or a text layer reports none. Once progress is cancelled, throws
 // ReadCancelled. Only regular files are read: anything else fails at once with "not a regular

@@ -5,6 +5,7 @@
 
 #include "read_error.h"
 
+#include <QString>
 #include <atomic>
 #include <functional>
 
@@ -21,8 +22,16 @@ struct ReadProgress
     // Threads that recognize pages; 0: the reader's choice (recognition_threads). Never more than
     // the page count.
     int threads = 0;
+    // Called with a remark the reader should be told of how the text was read: a text file
+    // converted from the legacy encoding it was detected in.
+    std::function<void(const QString& remark)> remark;
 
     bool cancelled() const { return cancel != nullptr && cancel->load(); }
+    void tell(const QString& text) const
+    {
+        if (remark)
+            remark(text);
+    }
     void report(int done, int pages) const
     {
         if (page_done)

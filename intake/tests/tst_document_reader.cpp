@@ -363,8 +363,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("txt") << "notes.txt"
-                             << "Unsupported file type";
+        QTest::newRow("presentation") << "talk.odp"
+                                      << "Unsupported file type";
         QTest::newRow("wordperfect") << "letter.wpd"
                                      << "Unsupported file type";
         QTest::newRow("no-extension") << "prose"

@@ -1,4 +1,4 @@
-#include "windows_1252.h"
+#include "byte_encodings.h"
 
 #include <array>
 
@@ -24,6 +24,18 @@ QString from_windows_1252(const QByteArray& bytes)
     for (QChar& c : text) {
         if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
             c = QChar(kHighCodes[c.unicode() - 0x80]);
+    }
+    return text;
+}
+
+QString from_utf16(const QByteArray& bytes, bool little_endian)
+{
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<unsigned char>(bytes[2 * i]);
+        const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        text[i]
+            = QChar(little_endian ? char16_t(second << 8 | first) : char16_t(first << 8 | second));
     }
     return text;
 }
