@@ -59,6 +59,11 @@ std::string escaped(CURL* curl, const std::string& text)
     throw SpeechError(SpeechError::Kind::RequestFailed, message);
 }
 
+[[noreturn]] void not_its_json()
+{
+    request_failed("the recognition service answered something that is not its JSON");
+}
+
 using Json = nlohmann::json;
 
 // The member name of value, or null when value is no object or has none.
@@ -189,10 +194,18 @@ std::string transcript_of(const std::string& answer)
         const Json document = Json::parse(line, nullptr, false);
         const Json& results = member(document, "result");
         if (!results.is_array())
-            request_failed("the recognition service answered something that is not its JSON");
+            not_its_json();
         if (results.empty())
             continue;
-        return string_of(member(first(member(results.front(), "alternative")), "transcript"));
+        // A result without alternatives heard nothing; anything else in their place is no
+        // answer of the service's, however deep its arrays go.
+        const Json& alternatives = member(results.front(), "alternative");
+        if (!alternatives.is_array())
+            not_its_json();
+        const Json& transcript = member(first(alternatives), "transcript");
+        if (!alternatives.empty() && !transcript.is_string())
+            not_its_json();
+        return string_of(transcript);
     }
     return std::string();
 }

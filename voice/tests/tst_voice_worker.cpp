@@ -127,9 +127,16 @@ private slots:
         QTest::newRow("refused-key")
             << 403 << QByteArray("<html>Forbidden</html>")
             << "API Error: recognition request failed: HTTP 403: <html>Forbidden</html>";
-        QTest::newRow("garbage")
-            << 200 << QByteArray("<html>hello</html>")
-            << "API Error: the recognition service answered something that is not its JSON";
+        for (const auto& [name, body] : std::initializer_list<std::pair<const char*, QByteArray>> {
+                 {"garbage", "<html>hello</html>"},
+                 {"nested-arrays",
+                     "{\"result\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"},
+                 {"alternative-no-array", R"({"result":[{"alternative":"ok"}]})"},
+                 {"transcript-no-string", R"({"result":[{"alternative":[{"transcript":[1]}]}]})"},
+             })
+            QTest::newRow(name)
+                << 200 << body
+                << "API Error: the recognition service answered something that is not its JSON";
     }
     void service_failures_end_with_an_api_error()
     {
