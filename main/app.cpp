@@ -9,10 +9,8 @@
 #include "target_fonts.h"
 #include "wrapping_row.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -140,11 +138,11 @@ void App::edit_settings()
 void App::show_start_font()
 {
     // Resolved at once, so that the first conversion has no font news to hide a status with; a
-    // missing font (a remembered legacy target) is said now instead.
+    // warning (a remembered legacy target's missing font or conversion table) is said now instead.
     const QString label = ddFont->currentText();
-    const FontResolution font = show_target_font(label);
-    apply_target_font(txtL, label);
-    report_font(label, font, !font.found);
+    const FontResolution font = show_target_font(shown_label(label));
+    apply_target_font(txtL, unicode_label());
+    report_font(label, font, !font.found || lacks_conversion_table(label));
 }
 
 void App::build_ui()
@@ -206,12 +204,12 @@ void App::build_ui()
     // The source is plain Unicode: a paste from a web page or Word brings its text only.
     txtL->setAcceptRichText(false);
     txtR = make_pane<ConvertedPane>(target_label, "target");
-    auto* copy_source = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
+    auto* copy_source_button = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
     auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");
     auto* copy_converted = make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR");
     auto* export_to_word = make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export");
     auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(make_panel(make_pane_label(source_label), txtL, copy_source, clear));
+    splitter->addWidget(make_panel(make_pane_label(source_label), txtL, copy_source_button, clear));
     splitter->addWidget(
         make_panel(make_pane_label(target_label), txtR, copy_converted, export_to_word));
     splitter->setSizes({520, 480});
@@ -236,8 +234,7 @@ void App::build_ui()
     set_up_drops();
 
     on_click_flash(
-        copy_source, [this] { QGuiApplication::clipboard()->setText(txtL->toPlainText()); },
-        QStringLiteral("#a29bfe"));
+        copy_source_button, [this] { copy_source(); }, QStringLiteral("#a29bfe"));
     on_click_flash(
         clear, [this] { clear_all(); }, QStringLiteral("#fab1a0"));
     // Copy Converted flashes its button itself, as its first step.

@@ -8,7 +8,9 @@
 #include "secret_store.h"
 #include "target_fonts.h"
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 #include <QWidget>
 #include <memory>
@@ -48,6 +50,8 @@ public:
     void verify_roundtrip();
     void show_diff();
     void clear_all();
+    // Copies the source pane's text as it is, as plain text.
+    void copy_source();
     void copy_converted_with_font();
     void export_word();
 
@@ -61,8 +65,12 @@ public:
     // Converts a Word document the user chooses into the dropdown's encoding, by its fonts.
     void convert_word_document();
     // Reads the file on a worker into the source pane, at the cursor of this moment; refused
-    // with a message while another file is read or converted. Upload and dropped files come here.
+    // with a message while another file is read or converted. Upload comes here.
     void read_file(const QString& path);
+    // Reads the files as read_file does, one after another in this order, each text after the
+    // one before with a blank line between them. A file that fails is said and left out; Cancel
+    // ends them all. Dropped files come here.
+    void read_files(const QStringList& paths);
     // Whether a file is being read or converted.
     bool is_busy() const;
     // Ends the current read within a page; the source pane stays as it is. A conversion cannot
@@ -122,6 +130,8 @@ private:
     // Lets the finished task go; returns its file's name.
     QString end_task();
     void show_busy(bool busy);
+    // Reads the first of batch.waiting to read_insertion.
+    void read_next_file();
     void show_read_progress(int done, int pages);
     void insert_read_text(const QString& text);
     void show_read_failure(const QString& message);
@@ -137,6 +147,16 @@ private:
     QString task_activity;
     bool task_cancellable = false;
     QTextCursor read_insertion; // where the text read goes; moves with the edits made meanwhile
+    // The files of one read_files, read one after another to the same place.
+    struct ReadBatch
+    {
+        QStringList waiting; // the next first
+        QStringList loaded; // the names of those read
+        bool has_text = false; // whether those read gave text, which the next follows
+    };
+    ReadBatch batch;
+    // Where the keyboard was when the task began, for Cancel to give it back to.
+    QPointer<QWidget> focus_before_task;
     Preferences preferences;
     std::unique_ptr<SecretStore> secrets;
 

@@ -60,13 +60,14 @@ void App::convert_word_document()
               fonts.add_user_map();
               return convert_document(source, output, target, fonts).lines().join('\n');
           });
+    // The report names the target as the dropdown does, not by the engine's name for it.
     connect(converter.get(), &FileTask::job_done, this,
-        [this, title, encoding, output](const QString& report) {
+        [this, title, label, output](const QString& report) {
             const QString name = end_task();
             set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(output).fileName());
             dialogs->information(this, title,
                 QStringLiteral("%1 converted into %2 as %3:\n\n")
-                        .arg(name, encoding, QFileInfo(output).fileName())
+                        .arg(name, label, QFileInfo(output).fileName())
                     + report);
         });
     // A failed conversion has nothing to say in the status line: the status of before returns.

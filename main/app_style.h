@@ -36,7 +36,12 @@ inline constexpr char APP_STYLE_SHEET[] =
     "QMenu::item { padding:5px 24px 5px 20px; }\n"
     "QMenu::item:selected, QMenuBar::item:selected { background:#2E5984; color:#fff; }\n"
     "QMenu::item:disabled { color:#6c757d; }\n"
-    "QMenu::separator { height:1px; background:#cfd6dd; margin:4px 8px; }\n";
+    "QMenu::separator { height:1px; background:#cfd6dd; margin:4px 8px; }\n"
+    // A disabled button turns grey, whatever its colour, and its label stays readable.
+    "QPushButton:disabled, #start:disabled, #stop:disabled, #pause:disabled, #upload:disabled, "
+    "#cancelRead:disabled, #convert:disabled, #verify:disabled, #diff:disabled, "
+    "#copyL:disabled, #copyR:disabled, #clear:disabled, #export:disabled "
+    "{ background:#dee2e6; color:#495057; }\n";
 // clang-format on
 
 } // namespace tolmerin

@@ -35,6 +35,7 @@ void App::start_task(std::unique_ptr<FileTask> next, const QString& activity, bo
     task = std::move(next);
     task_activity = activity;
     task_cancellable = cancellable;
+    focus_before_task = focusWidget();
     show_busy(true);
     task->start();
 }
@@ -54,6 +55,10 @@ QString App::end_task()
 {
     const QString name = QFileInfo(task->path()).fileName();
     task.reset();
+    // Hidden with the keyboard on it, Cancel would hand it on to Start, where a blank starts
+    // dictation.
+    if (focusWidget() == btnCancel && focus_before_task)
+        focus_before_task->setFocus();
     show_busy(false);
     return name;
 }

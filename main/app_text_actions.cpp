@@ -1,4 +1,4 @@
-// The actions on the text of the panes: the round-trip check, Clear, Copy Converted and Export.
+// The actions on the text of the panes: the round-trip check, Clear, the two copies and Export.
 #include "app.h"
 #include "converted_pane.h"
 #include "round_trip.h"
@@ -17,17 +17,39 @@
 
 namespace tolmerin {
 
+namespace {
+
+// A copy of nothing leaves the clipboard with what the user put there before.
+QString nothing_to_copy()
+{
+    return QStringLiteral("\u26A0\uFE0F Nothing to copy: the pane is empty");
+}
+
+} // namespace
+
 QString App::face() const
 {
-    return _first_family(family_for_label(ddFont->currentText()));
+    return _first_family(family_for_label(shown_label(ddFont->currentText())));
 }
 
 void App::verify_roundtrip()
 {
     const QString source = sanitize_unicode(txtL->toPlainText());
-    const QString encoding = encoding_for_label(ddFont->currentText());
-    if (source.trimmed().isEmpty() || encoding == QLatin1String(NO_CONVERSION))
+    const QString label = ddFont->currentText();
+    const QString encoding = encoding_for_label(label);
+    if (source.trimmed().isEmpty()) {
+        set_status(QStringLiteral("\u26A0\uFE0F Nothing to verify: the source pane is empty"));
         return;
+    }
+    if (encoding == QLatin1String(NO_CONVERSION))
+        return;
+    // Its text was never converted: a match would claim a conversion that did not happen.
+    if (lacks_conversion_table(label)) {
+        set_status(QStringLiteral("\u26A0\uFE0F %1 has no conversion table: the round trip "
+                                  "cannot be checked")
+                       .arg(label));
+        return;
+    }
     set_status(round_trip_matches(conv, source, encoding)
             ? QStringLiteral("\u2705 Round-trip match!")
             : QStringLiteral("\u26A0\uFE0F Round-trip mismatch!"));
@@ -48,11 +70,25 @@ void App::clear_all()
     set_status(QStringLiteral("\U0001F5D1\uFE0F Cleared"));
 }
 
+void App::copy_source()
+{
+    const QString text = txtL->toPlainText();
+    if (text.trimmed().isEmpty())
+        set_status(nothing_to_copy());
+    else
+        QGuiApplication::clipboard()->setText(text);
+}
+
 void App::copy_converted_with_font()
 {
     if (auto* button = qobject_cast<QPushButton*>(sender()))
         highlight_button(button, QStringLiteral("#a29bfe"));
-    QGuiApplication::clipboard()->setMimeData(converted_mime_data(txtR->converted(), face()));
+    const ConvertedText text = txtR->converted();
+    if (plain_text(text).trimmed().isEmpty()) {
+        set_status(nothing_to_copy());
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(converted_mime_data(text, face()));
     set_status(QStringLiteral("\U0001F4CB Copied with font formatting."));
 }
 

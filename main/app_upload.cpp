@@ -1,9 +1,10 @@
-// Upload and dropped files: a Word, PDF or image file read off the GUI thread into the source
-// pane, at the cursor of the moment the file was chosen, with progress and Cancel in the foot.
+// Upload and dropped files: Word, PDF and image files read off the GUI thread into the source
+// pane, at the cursor of the moment the files were chosen, with progress and Cancel in the foot.
 #include "app.h"
 #include "converted_pane.h"
 #include "file_drop.h"
 #include "file_task.h"
+#include "readable_files.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -16,8 +17,6 @@ namespace tolmerin {
 namespace {
 
 constexpr char kUploadTitle[] = "Upload";
-constexpr char kUploadFilter[]
-    = "All Supported (*.pdf *.docx *.png *.jpg);;PDF (*.pdf);;Word (*.docx);;Images (*.png *.jpg)";
 
 } // namespace
 
@@ -28,7 +27,7 @@ QString App::read_text(const QString& path) const
 
 void App::set_up_drops()
 {
-    auto* drops = new FileDropFilter([this](const QString& path) { read_file(path); }, this);
+    auto* drops = new FileDropFilter([this](const QStringList& paths) { read_files(paths); }, this);
     drops->watch(this);
     drops->watch(txtL->viewport());
     drops->watch(txtR->viewport());
@@ -39,7 +38,7 @@ void App::upload_file()
     if (refuse_second_task(QLatin1String(kUploadTitle)))
         return;
     const QString path = dialogs->open_file_name(this, QStringLiteral("Select File"),
-        preferences.folder(DialogFolder::Upload), QString::fromLatin1(kUploadFilter));
+        preferences.folder(DialogFolder::Upload), upload_filter());
     if (path.isEmpty())
         return;
     remember_folder(DialogFolder::Upload, path);
@@ -48,10 +47,22 @@ void App::upload_file()
 
 void App::read_file(const QString& path)
 {
-    if (refuse_second_task(QLatin1String(kUploadTitle)))
+    read_files({path});
+}
+
+void App::read_files(const QStringList& paths)
+{
+    if (paths.isEmpty() || refuse_second_task(QLatin1String(kUploadTitle)))
         return;
-    set_status(QStringLiteral("Reading file..."));
+    batch = ReadBatch {paths, {}, false};
     read_insertion = txtL->textCursor();
+    read_next_file();
+}
+
+void App::read_next_file()
+{
+    const QString path = batch.waiting.takeFirst();
+    set_status(QStringLiteral("Reading file..."));
     // What is typed or dictated at this very spot meanwhile follows the file's text; a selection
     // is replaced by it, as a paste replaces it.
     read_insertion.setKeepPositionOnInsert(!read_insertion.hasSelection());
@@ -69,7 +80,6 @@ void App::read_file(const QString& path)
 void App::insert_read_text(const QString& text)
 {
     QTextCursor insertion = read_insertion;
-    read_insertion = QTextCursor();
     if (insertion.keepPositionOnInsert()) {
         // Typing at the spot moved the anchor only; and the text goes before the cursor.
         insertion.setPosition(insertion.position());
@@ -80,25 +90,41 @@ void App::insert_read_text(const QString& text)
     const QTextCursor typing = txtL->textCursor();
     const bool follows
         = typing.position() == insertion.position() && typing.anchor() == insertion.anchor();
-    if (!text.isEmpty())
-        insertion.insertText(text);
+    if (!text.isEmpty()) {
+        insertion.insertText(batch.has_text ? QStringLiteral("\n\n") + text : text);
+        batch.has_text = true;
+    }
     if (follows)
         txtL->setTextCursor(insertion);
-    set_status(QStringLiteral("\U0001F4C1 Loaded: ") + name);
+    batch.loaded << name;
+    set_status(QStringLiteral("\U0001F4C1 Loaded: ") + batch.loaded.join(QStringLiteral(", ")));
+    read_insertion = insertion;
+    if (!batch.waiting.isEmpty())
+        read_next_file();
+    else
+        read_insertion = QTextCursor();
 }
 
 void App::show_read_failure(const QString& message)
 {
-    read_insertion = QTextCursor();
+    const QString path = task->path();
     const QString name = end_task();
     set_status(QStringLiteral("\u26A0\uFE0F Reading failed: ") + name);
-    dialogs->critical(
-        this, QStringLiteral("Read Error"), QStringLiteral("Failed to read file:\n") + message);
+    QString text = QStringLiteral("Failed to read %1:\n%2").arg(name, message);
+    if (!is_readable_file(path))
+        text += QStringLiteral("\n") + readable_files_line();
+    // The next file is read while the box is up.
+    if (!batch.waiting.isEmpty())
+        read_next_file();
+    else
+        read_insertion = QTextCursor();
+    dialogs->critical(this, QStringLiteral("Read Error"), text);
 }
 
 void App::show_read_cancelled()
 {
     read_insertion = QTextCursor();
+    batch = ReadBatch();
     end_task();
     set_status(QStringLiteral("\u23F9\uFE0F Reading cancelled"));
 }

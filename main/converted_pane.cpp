@@ -131,7 +131,12 @@ Difference difference(const SetText& shown, const SetText& wanted)
 
 ConvertedPane::ConvertedPane(QWidget* parent)
     : QTextEdit(parent)
-{ }
+{
+    // Each conversion replaces the text, so an edit here would be lost: the pane is for reading,
+    // selecting and copying, by mouse and by keyboard.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
 
 void ConvertedPane::set_face(const QString& face)
 {

@@ -1,5 +1,5 @@
-// The target pane: shows the converted text with its kept stretches in the Latin face, and copies
-// a selection (Ctrl+C, cut, drag) with both flavours of Copy Converted.
+// The target pane: shows the converted text with its kept stretches in the Latin face, read-only,
+// and copies a selection (Ctrl+C, the context menu, drag) with both flavours of Copy Converted.
 #pragma once
 
 #include "converted_text.h"
@@ -21,8 +21,7 @@ public:
     void set_face(const QString& face);
     const QString& face() const { return _face; }
 
-    // The text between from and to as the pane holds it, user edits included, every character
-    // kept; to -1 is the end.
+    // The text between from and to as the pane holds it, every character kept; to -1 is the end.
     ConvertedText converted(int from = 0, int to = -1) const;
 
 protected:

@@ -9,20 +9,24 @@ namespace tolmerin {
 
 namespace {
 
-// The local file a drop carries first, or an empty string.
-QString dropped_file(const QMimeData* mime)
+// The local files a drop carries, in order.
+QStringList dropped_files(const QMimeData* mime)
 {
-    if (mime == nullptr || !mime->hasUrls() || mime->urls().isEmpty())
-        return QString();
-    const QUrl first = mime->urls().first();
-    return first.isLocalFile() ? first.toLocalFile() : QString();
+    QStringList files;
+    if (mime == nullptr || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 } // namespace
 
-FileDropFilter::FileDropFilter(std::function<void(const QString&)> read_file, QObject* parent)
+FileDropFilter::FileDropFilter(std::function<void(const QStringList&)> read_files, QObject* parent)
     : QObject(parent)
-    , read_file_(std::move(read_file))
+    , read_files_(std::move(read_files))
 { }
 
 void FileDropFilter::watch(QWidget* widget)
@@ -37,21 +41,21 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (dropped_file(drag->mimeData()).isEmpty())
+        if (dropped_files(drag->mimeData()).isEmpty())
             break;
         drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = dropped_file(drop->mimeData());
-        if (path.isEmpty())
+        const QStringList paths = dropped_files(drop->mimeData());
+        if (paths.isEmpty())
             break;
         drop->acceptProposedAction();
         // After the drop has ended: reading may show a message box, which must not open
         // inside the platform's drag and drop.
         QMetaObject::invokeMethod(
-            this, [this, path] { read_file_(path); }, Qt::QueuedConnection);
+            this, [this, paths] { read_files_(paths); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -1,9 +1,10 @@
-// Drops of local files on the widgets it watches: the first file's path goes to the window,
-// which reads it as Upload does. Drops of anything else (text, web links) pass on untouched.
+// Drops of local files on the widgets it watches: their paths go to the window, in the order
+// dropped, which reads them as Upload does. Drops of anything else (text, web links) pass on
+// untouched; links among the files are left out.
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tolmerin {
@@ -11,7 +12,7 @@ namespace tolmerin {
 class FileDropFilter : public QObject
 {
 public:
-    FileDropFilter(std::function<void(const QString&)> read_file, QObject* parent);
+    FileDropFilter(std::function<void(const QStringList&)> read_files, QObject* parent);
 
     // Watches widget, and makes it take drops; for a QTextEdit, pass its viewport.
     void watch(QWidget* widget);
@@ -20,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void(const QString&)> read_file_;
+    std::function<void(const QStringList&)> read_files_;
 };
 
 } // namespace tolmerin

@@ -1,5 +1,5 @@
-// tolmerin: the window. It takes no options of its own, only a file to read into the source pane
-// at start (as "Open with" passes it); it remembers its settings.
+// tolmerin: the window. It takes no options of its own, only files to read into the source pane
+// at start (as "Open with" passes them); it remembers its settings.
 #include "app.h"
 #include "keychain_secret_store.h"
 
@@ -24,6 +24,6 @@ int main(int argc, char** argv)
         tolmerin::Preferences::of_user(), std::make_unique<tolmerin::KeychainSecretStore>());
     window.show();
     if (const QStringList files = QApplication::arguments().mid(1); !files.isEmpty())
-        window.read_file(files.first());
+        window.read_files(files);
     return QApplication::exec();
 }

@@ -104,6 +104,27 @@ QString encoding_for_label(const QString& label)
     return QString::fromUtf8(row != nullptr ? row->encoding : NO_CONVERSION);
 }
 
+bool lacks_conversion_table(const QString& label)
+{
+    const QString encoding = encoding_for_label(label);
+    return encoding != QLatin1String(NO_CONVERSION)
+        && find_font_config(encoding.toStdString()) == nullptr;
+}
+
+QString shown_label(const QString& label)
+{
+    return lacks_conversion_table(label) ? unicode_label() : label;
+}
+
+QString unicode_label()
+{
+    for (const TargetLabel& row : FONT_FAMILY_MAP) {
+        if (std::string_view(row.encoding) == NO_CONVERSION)
+            return QString::fromUtf8(row.label);
+    }
+    return QString();
+}
+
 QString _first_family(const QStringList& fam)
 {
     return fam.isEmpty() ? QString::fromLatin1(kDefaultFamily) : fam.first();

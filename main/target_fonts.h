@@ -18,6 +18,15 @@ QStringList dropdown_labels();
 QString family_for_label(const QString& label);
 // The encoding name of a label; NO_CONVERSION for a label not in the table.
 QString encoding_for_label(const QString& label);
+// Whether the label names an encoding that the engine has no conversion table for ("AmritLipi");
+// a Unicode label needs none.
+bool lacks_conversion_table(const QString& label);
+// The label whose encoding and family the window shows label's text in: label itself, or the
+// first Unicode label for one that lacks a conversion table, since its text stays Unicode and a
+// legacy face would draw it wrongly or name the wrong font for it on the clipboard.
+QString shown_label(const QString& label);
+// The first Unicode label, "Gurmukhi (Unicode)".
+QString unicode_label();
 
 struct FontResolution
 {

@@ -217,7 +217,9 @@ private slots:
         QSignalSpy conversions(&w.app, &App::conversion_updated);
         QVERIFY(conversions.wait(1000));
         QCOMPARE(w.target->toPlainText(), expected);
-        const bool unicode = encoding_for_label(label) == QLatin1String(NO_CONVERSION);
+        // A target without a conversion table shows its Unicode text as the Unicode labels do.
+        const bool unicode = encoding_for_label(label) == QLatin1String(NO_CONVERSION)
+            || lacks_conversion_table(label);
         QCOMPARE(w.target->font().family(),
             unicode ? installed_gurmukhi_family().value_or("Raavi") : family_for_label(label));
     }
@@ -293,13 +295,70 @@ private slots:
         file->hide();
     }
 
+    void every_button_looks_disabled_when_disabled_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"start", "stop", "pause", "upload", "cancelRead", "convert",
+                 "verify", "diff", "copyL", "clear", "copyR", "export"})
+            QTest::addRow("%s", name) << name;
+    }
+    // Disabled, a button loses its colour for a grey that differs from it in lightness too, and
+    // its label stays readable on it.
+    void every_button_looks_disabled_when_disabled()
+    {
+        QFETCH(QString, name);
+        Window w;
+        w.app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app));
+        QPushButton* button = w.button(name.toLatin1());
+        button->setVisible(true); // Cancel shows only while a file is read
+        button->setEnabled(true);
+        QCoreApplication::processEvents();
+        // Grabbed from the window, so that what shows through the button is drawn too.
+        const auto grab = [&] {
+            return w.app.grab(QRect(button->mapTo(&w.app, QPoint(0, 0)), button->size())).toImage();
+        };
+        const QImage enabled = grab();
+        button->setEnabled(false);
+        const QImage disabled = grab();
+        const QRect whole = disabled.rect();
+        const QColor resting = most_common_colour(enabled, enabled.rect());
+        const QColor grey = most_common_colour(disabled, whole);
+        const QString colours
+            = QStringLiteral("%1 enabled, %2 disabled").arg(resting.name(), grey.name());
+        QVERIFY2(resting.hsvSaturationF() > 0.5, qPrintable(colours));
+        QVERIFY2(grey.hsvSaturationF() < 0.1, qPrintable(colours));
+        QVERIFY2(contrast_ratio(resting, grey) >= 1.5, qPrintable(colours));
+        const double label = strongest_contrast(disabled, whole, grey);
+        QVERIFY2(
+            label >= 4.5, qPrintable(QStringLiteral("label %1 on %2").arg(label).arg(grey.name())));
+    }
+
+    void font_status_texts_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("found") << "Anmol Lipi" << QStringLiteral("\u2713 Using: AnmolLipi");
+        QTest::newRow("not-found")
+            << "Asees" << QStringLiteral("\u26A0 Font 'Asees' not found. Install it.");
+        for (const char* label : {"AmritLipi", "Amar Lipi"}) {
+            QTest::addRow("no-table:%s", label)
+                << label
+                << QStringLiteral("\u26A0 %1 has no conversion table: the text is shown as it is")
+                       .arg(label);
+        }
+    }
     void font_status_texts()
     {
+        QFETCH(QString, label);
+        QFETCH(QString, status);
         Window w;
-        w.dropdown->setCurrentText("Anmol Lipi");
-        QCOMPARE(w.status->text(), QStringLiteral("\u2713 Using: AnmolLipi"));
-        w.dropdown->setCurrentText("Asees");
-        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 Font 'Asees' not found. Install it."));
+        w.dropdown->setCurrentText(label);
+        QCOMPARE(w.status->text(), status);
+        // And after a conversion of typed text, which says nothing new.
+        w.source->setPlainText(kTyped);
+        w.app.update_conversion();
+        QCOMPARE(w.status->text(), status);
     }
 
     void a_blank_source_empties_the_target_and_still_reports_the_font()

@@ -1,9 +1,13 @@
 // The target pane's content replaced by editing what differs: the document is always the one that
 // a whole insertion of the new text makes, whatever the two texts share, in characters and in
-// stretches kept as typed. And the target font set only when it changes.
+// stretches kept as typed. The target font set only when it changes, and the pane read-only.
 #include "converted_pane.h"
 #include "window_probe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -181,6 +185,77 @@ private slots:
         w.dropdown->setCurrentText("Asees");
         QVERIFY(restyled > 0);
         QVERIFY(w.target->styleSheet().contains("Asees"));
+    }
+
+    void the_pane_takes_no_edits_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("typed");
+        // clang-format off
+        QTest::newRow("typing")    << QKeySequence()                            << "xyz";
+        QTest::newRow("backspace") << QKeySequence(Qt::Key_Backspace)           << "";
+        QTest::newRow("delete")    << QKeySequence(Qt::Key_Delete)              << "";
+        QTest::newRow("return")    << QKeySequence(Qt::Key_Return)              << "";
+        QTest::newRow("paste")     << QKeySequence(QKeySequence::Paste)         << "";
+        QTest::newRow("cut")       << QKeySequence(QKeySequence::Cut)           << "";
+        QTest::newRow("undo")      << QKeySequence(QKeySequence::Undo)          << "";
+        // clang-format on
+    }
+    // Each conversion replaces the pane's text, so it takes none from the user.
+    void the_pane_takes_no_edits()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, typed);
+        WindowProbe w;
+        w.dropdown->setCurrentText("Anmol Lipi");
+        w.source->setPlainText(QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
+        w.app.update_conversion();
+        const QString converted = w.target->toPlainText();
+        QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
+        w.target->setFocus();
+        w.target->selectAll();
+        if (key.isEmpty())
+            QTest::keyClicks(w.target, typed);
+        else
+            QTest::keySequence(w.target, key);
+        QCOMPARE(w.target->toPlainText(), converted);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
+        QVERIFY(w.target->isReadOnly());
+    }
+
+    void the_context_menu_only_copies_and_selects()
+    {
+        WindowProbe w;
+        w.source->setPlainText(QStringLiteral("\u0A15\u0A16"));
+        w.app.update_conversion();
+        w.target->selectAll();
+        const std::unique_ptr<QMenu> menu(w.target->createStandardContextMenu());
+        QStringList offered;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                offered << action->text().section('\t', 0, 0).remove('&');
+        }
+        QCOMPARE(offered, QStringList({"Copy", "Select All"}));
+    }
+
+    // The keyboard selects as the mouse does, and Ctrl+C copies both flavours.
+    void keyboard_selection_and_ctrl_c_copy()
+    {
+        WindowProbe w;
+        w.dropdown->setCurrentText("Anmol Lipi");
+        w.source->setPlainText(QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C \u0A18\u0A30"));
+        w.app.update_conversion();
+        const QString converted = w.target->toPlainText();
+        w.target->setFocus();
+        QTest::keyClick(w.target, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.target, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keySequence(w.target, QKeySequence::Copy);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), converted.left(3));
+        QCOMPARE(copied->html(),
+            "<span style=\"font-family:'AnmolLipi'; font-size:14pt;\">" + converted.left(3)
+                + "</span>");
     }
 
     void the_scroll_position_stays_when_the_end_changes()

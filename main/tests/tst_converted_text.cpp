@@ -2,6 +2,7 @@
 // the pane, on both clipboard flavours and in Word; text without English exactly as before; and
 // every code of every target's table through the window, none lost.
 #include "converted_text.h"
+#include "target_fonts.h"
 #include "window_probe.h"
 #include "word_runs.h"
 
@@ -34,9 +35,10 @@ constexpr Target kLegacyTargets[] = {
     {"Joy",        "Joy",         "Joy"},
     {"Gurbani",    "GurbaniLipi", "GurbaniLipi"},
     {"Satluj",     "Satluj",      "Satluj"},
-    {"AmritLipi",  "AmritLipi",   "AmritLipi"},
-    {"Amar Lipi",  "AmarLipi",    "AmarLipi"},
 };
+
+// Targets that the engine has no table for: their text stays Unicode.
+constexpr const char* kTargetsWithoutTable[] = {"AmritLipi", "Amar Lipi"};
 // clang-format on
 
 const QString kOffice = QStringLiteral("Office \u0A26\u0A2B\u0A3C\u0A24\u0A30");
@@ -182,6 +184,32 @@ private slots:
         w.click("copyR");
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), expected);
         QCOMPARE(exported_runs(w), QStringList({face + "|" + expected}));
+    }
+
+    void a_target_without_table_is_shown_and_copied_as_unicode_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char* label : kTargetsWithoutTable)
+            QTest::addRow("%s", label) << label;
+    }
+    // English and all: the text is one stretch in the Unicode face, as for a Unicode label.
+    void a_target_without_table_is_shown_and_copied_as_unicode()
+    {
+        QFETCH(QString, label);
+        Window w(label.toUtf8(), kOffice);
+        QCOMPARE(w.status->text(),
+            QStringLiteral("\u26A0 %1 has no conversion table: the text is shown as it is")
+                .arg(label));
+        const QString unicode_face = _first_family(family_for_label(unicode_label()));
+        QCOMPARE(w.target->toPlainText(), kOffice);
+        QCOMPARE(w.target->font().family(), resolve_target_font(unicode_label()).family);
+        QCOMPARE(pane_families(w.target), QStringList({w.target->font().family() + "|" + kOffice}));
+
+        w.click("copyR");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), kOffice);
+        QCOMPARE(copied->html(), span(unicode_face, kOffice));
+        QCOMPARE(exported_runs(w), QStringList({unicode_face + "|" + kOffice}));
     }
 
     void ctrl_c_in_the_target_pane_copies_both_flavours()

@@ -60,11 +60,20 @@ private slots:
         QCOMPARE(action->shortcut(), shortcut);
     }
 
+    void converts_into_the_dropdowns_encoding_and_reports_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Gurmukhi (Unicode)") << "Gurmukhi (Unicode)";
+        QTest::newRow("Raavi (Unicode)") << "Raavi (Unicode)";
+    }
+    // The report names the target as the dropdown does; the file, by the engine's encoding.
     void converts_into_the_dropdowns_encoding_and_reports()
     {
+        QFETCH(QString, label);
         QTemporaryDir dir;
         QVERIFY(QFile::copy(fixture("legacy.docx"), dir.filePath("letter.docx")));
         WindowProbe window;
+        window.dropdown->setCurrentText(label);
         window.dialogs->open_answer = dir.filePath("letter.docx");
         window.dialogs->save_answer = dir.filePath("unicode letter"); // no suffix given
         convert(window);
@@ -75,8 +84,8 @@ private slots:
                 + "|Word Documents (*.docx)");
         QCOMPARE(window.status->text(), QStringLiteral("\U0001F4BE Saved: unicode letter.docx"));
         const QString report = window.dialogs->notes.value(0);
-        QVERIFY2(report.startsWith("Convert Word Document|letter.docx converted into AnmolUni as "
-                                   "unicode letter.docx:\n\nconverted 6 runs set in AnmolLipi\n"),
+        QVERIFY2(report.startsWith("Convert Word Document|letter.docx converted into " + label
+                     + " as unicode letter.docx:\n\nconverted 6 runs set in AnmolLipi\n"),
             qPrintable(report));
         QCOMPARE(read_docx_paragraphs(dir.filePath("unicode letter.docx")).value(5),
             QStringLiteral("ਕਿਤਾਬ Book"));

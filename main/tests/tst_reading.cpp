@@ -1,12 +1,16 @@
 // Reading a file off the GUI thread: the window keeps working, shows the pages, cancels, puts the
-// text where the cursor stood, lets go at once when closed, and reads files dropped on it.
+// text where the cursor stood, lets go at once when closed, reads files dropped on it, several in
+// order, and gives the keyboard back after Cancel.
 #include "window_probe.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <sanitize.h>
 
 using namespace tolmerin;
 
@@ -23,6 +27,18 @@ constexpr int kReadTimeoutMs = 60000;
 const QString kScan = QStringLiteral("scanned-pages.pdf");
 const QString kFirstLine = QStringLiteral("\u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 ");
 const QString kLastWord = QStringLiteral("\u0A39\u0A28\u0964");
+
+// A file of a kind that is not read: a text file under another name.
+const QString kUnsupported = QStringLiteral("letter.wpd");
+
+QString unsupported_file()
+{
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath(kUnsupported);
+    if (!QFileInfo::exists(path))
+        QFile::copy(fixture("notes.txt"), path);
+    return path;
+}
 
 struct Window : WindowProbe
 {
@@ -56,13 +72,36 @@ struct Window : WindowProbe
         QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(onto, &drop);
     }
-    void drop_file(QWidget* onto, const QString& name)
+    void drop_file(QWidget* onto, const QString& name) { drop_files(onto, {name}); }
+    // Fixtures by name, kUnsupported, and anything with a scheme as a link.
+    void drop_files(QWidget* onto, const QStringList& names)
     {
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            if (name.contains(':'))
+                urls << QUrl(name);
+            else
+                urls << QUrl::fromLocalFile(
+                    name == kUnsupported ? unsupported_file() : fixture(name));
+        }
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(fixture(name))});
+        mime.setUrls(urls);
         drop(onto, mime);
     }
+    void show_active()
+    {
+        app.show();
+        QApplication::setActiveWindow(&app);
+        QVERIFY(QTest::qWaitForWindowActive(&app));
+    }
 };
+
+// The text a file gives when it is read alone.
+QString read_alone(const QString& name)
+{
+    WindowProbe w;
+    return sanitize_unicode(w.app.read_text(fixture(name)));
+}
 
 } // namespace
 
@@ -229,11 +268,119 @@ private slots:
     {
         Window w;
         w.source->setPlainText("kept");
-        w.drop_file(w.source->viewport(), "notes.txt");
+        w.drop_file(w.source->viewport(), kUnsupported);
         QVERIFY(QTest::qWaitFor([&] { return !w.dialogs->errors.isEmpty(); }, kReadTimeoutMs));
         QCOMPARE(w.dialogs->errors,
-            QStringList {"Read Error|Failed to read file:\nUnsupported file type"});
+            QStringList {"Read Error|Failed to read letter.wpd:\nUnsupported file type\n"
+                         "Files that can be read: PDF (.pdf), Word (.docx, .doc), "
+                         "Images (.png, .jpg, .jpeg), Text (.txt)"});
         QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void files_dropped_together_are_read_in_order_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QStringList>("failed");
+        // clang-format off
+        QTest::newRow("two")
+            << QStringList {"word.docx", "page.png"}
+            << QStringList {"word.docx", "page.png"} << QStringList {};
+        QTest::newRow("three-kinds")
+            << QStringList {"unicode.pdf", "word.docx", "page.jpg"}
+            << QStringList {"unicode.pdf", "word.docx", "page.jpg"} << QStringList {};
+        QTest::newRow("one-fails-between")
+            << QStringList {"word.docx", kUnsupported, "page.png"}
+            << QStringList {"word.docx", "page.png"} << QStringList {kUnsupported};
+        QTest::newRow("one-gives-nothing")
+            << QStringList {"blank.png", "word.docx"}
+            << QStringList {"blank.png", "word.docx"} << QStringList {};
+        QTest::newRow("a-link-among-them")
+            << QStringList {"https://example.org/letter.pdf", "word.docx"}
+            << QStringList {"word.docx"} << QStringList {};
+        // clang-format on
+    }
+    void files_dropped_together_are_read_in_order()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QStringList, read);
+        QFETCH(QStringList, failed);
+        Window w;
+        w.source_ab_with_cursor_after_a();
+        w.drop_files(w.source->viewport(), dropped);
+        QVERIFY(QTest::qWaitFor([&] { return w.app.is_busy(); }, kReadTimeoutMs));
+        QVERIFY(w.wait_for_read());
+        QStringList texts;
+        for (const QString& name : read) {
+            if (const QString text = read_alone(name); !text.isEmpty())
+                texts << text;
+        }
+        QCOMPARE(w.source->toPlainText(), "A" + texts.join("\n\n") + "B");
+        QCOMPARE(w.source->textCursor().position(), w.source->toPlainText().size() - 1);
+        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: ") + read.join(", "));
+        QCOMPARE(w.dialogs->errors.size(), failed.size());
+        for (int i = 0; i < failed.size(); ++i)
+            QVERIFY2(
+                w.dialogs->errors[i].startsWith("Read Error|Failed to read " + failed[i] + ":\n"),
+                qPrintable(w.dialogs->errors[i]));
+    }
+
+    void cancel_ends_all_the_files_dropped()
+    {
+        Window w;
+        w.source->setPlainText("kept");
+        connect(w.bar, &QProgressBar::valueChanged, [&](int value) {
+            if (value == 1)
+                w.click("cancelRead");
+        });
+        w.drop_files(w.source->viewport(), {kScan, "word.docx"});
+        QVERIFY(QTest::qWaitFor([&] { return w.app.is_busy(); }, kReadTimeoutMs));
+        QVERIFY(w.wait_for_read());
+        QTest::qWait(200);
+        QVERIFY(!w.app.is_busy());
+        QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(w.status->text(), QStringLiteral("\u23F9\uFE0F Reading cancelled"));
+    }
+
+    void cancel_gives_the_keyboard_back_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("by_keyboard");
+        // Ctrl+O keeps the keyboard in the pane; Upload pressed with Space keeps it on Upload.
+        QTest::newRow("source:clicked") << "source" << false;
+        QTest::newRow("source:space") << "source" << true;
+        QTest::newRow("upload:clicked") << "upload" << false;
+        QTest::newRow("upload:space") << "upload" << true;
+    }
+    void cancel_gives_the_keyboard_back()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, by_keyboard);
+        Window w;
+        w.show_active();
+        QWidget* had_focus = w.control(before);
+        had_focus->setFocus();
+        QTRY_VERIFY(had_focus->hasFocus());
+        QPushButton* cancel = w.button("cancelRead");
+        connect(w.bar, &QProgressBar::valueChanged, [&](int value) {
+            if (value != 1)
+                return;
+            if (by_keyboard) {
+                cancel->setFocus();
+                QTest::keyClick(cancel, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        });
+        w.dialogs->open_answer = fixture(kScan);
+        if (before == QLatin1String("upload"))
+            QTest::keyClick(w.button("upload"), Qt::Key_Space);
+        else
+            w.app.upload_file();
+        QVERIFY(w.wait_for_read());
+        QCOMPARE(w.status->text(), QStringLiteral("\u23F9\uFE0F Reading cancelled"));
+        const QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused != nullptr ? focused->objectName() : "(none)", had_focus->objectName());
     }
 
     void dropped_text_is_still_inserted()

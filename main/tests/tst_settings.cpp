@@ -1,6 +1,7 @@
 // What the window remembers between runs, in a settings file of the test's own, and the Settings
 // dialog with the key behind the secret store's seam.
 #include "settings_dialog.h"
+#include "target_fonts.h"
 #include "window_probe.h"
 
 #include <QCheckBox>
@@ -52,6 +53,16 @@ class TestSettings : public QObject
 private slots:
     void init() { QFile::remove(file()); }
 
+    void a_remembered_target_without_table_says_so_at_start()
+    {
+        Preferences(file()).set_target_label("AmritLipi");
+        WindowProbe w {Preferences(file())};
+        QCOMPARE(w.dropdown->currentText(), QStringLiteral("AmritLipi"));
+        QCOMPARE(w.status->text(),
+            QStringLiteral("\u26A0 AmritLipi has no conversion table: the text is shown as it is"));
+        QCOMPARE(w.target->font().family(), resolve_target_font(unicode_label()).family);
+    }
+
     void each_setting_is_read_back_from_the_file()
     {
         {
@@ -90,6 +101,8 @@ private slots:
         QCOMPARE(w.app.size(), left_with);
         QVERIFY(left_with != QSize(1000, 680));
         QCOMPARE(w.target->font().family(), QStringLiteral("Asees"));
+        // The source is Unicode, whatever the target.
+        QCOMPARE(w.source->font().family(), resolve_target_font(unicode_label()).family);
         // Its missing font is said at start, and not again over what the user does next.
         const QString missing = QStringLiteral("\u26A0 Font 'Asees' not found. Install it.");
         QCOMPARE(w.status->text(), missing);

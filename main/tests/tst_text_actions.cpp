@@ -59,14 +59,25 @@ private slots:
         // Digits and punctuation lie outside the compared block.
         QTest::newRow("match:outside-block-ignored")
             << "Anmol Lipi" << QStringLiteral("\u0A15 12, 3!") << match;
-        // Not registered: the target stays Unicode and reads back as itself, sihari and all.
+        // Not registered: nothing was converted, so a match would claim too much.
         for (const char* label : {"AmritLipi", "Amar Lipi"}) {
-            QTest::addRow("match:%s-no-sihari", label)
-                << label << QStringLiteral("\u0A15\u0A3E\u0A32\u0A3E") << match;
-            QTest::addRow("match:%s-sihari", label)
-                << label << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C") << match;
-            QTest::addRow("match:%s-prose", label) << label << kProse << match;
+            const QString cannot = QStringLiteral("\u26A0\uFE0F %1 has no conversion table: the "
+                                                  "round trip cannot be checked")
+                                       .arg(label);
+            QTest::addRow("cannot-check:%s-sihari", label)
+                << label << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C") << cannot;
+            QTest::addRow("cannot-check:%s-prose", label) << label << kProse << cannot;
         }
+        const QString nothing
+            = QStringLiteral("\u26A0\uFE0F Nothing to verify: the source pane is empty");
+        QTest::newRow("nothing:empty-Asees") << "Asees" << QString() << nothing;
+        QTest::newRow("nothing:blank-Asees") << "Asees"
+                                             << " \n\t " << nothing;
+        QTest::newRow("nothing:blank-Gurmukhi (Unicode)") << "Gurmukhi (Unicode)"
+                                                          << " " << nothing;
+        QTest::newRow("nothing:blank-AmritLipi") << "AmritLipi"
+                                                 << "\n"
+                                                 << nothing;
     }
     void verify()
     {
@@ -89,8 +100,6 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("source");
-        QTest::newRow("blank-source") << "Asees"
-                                      << " \n ";
         QTest::newRow("Gurmukhi (Unicode)") << "Gurmukhi (Unicode)" << kProse;
         QTest::newRow("Raavi (Unicode)") << "Raavi (Unicode)" << kProse;
     }
@@ -216,13 +225,36 @@ private slots:
             QStringLiteral(" background-color: #a29bfe;"));
     }
 
-    void copy_converted_of_an_empty_pane()
+    void a_copy_of_nothing_keeps_the_clipboard_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("copyR:empty")  << "copyR" << "target" << "";
+        QTest::newRow("copyR:blank")  << "copyR" << "target" << " \n\t";
+        QTest::newRow("copyL:empty")  << "copyL" << "source" << "";
+        QTest::newRow("copyL:blank")  << "copyL" << "source" << "  \n\n ";
+        // clang-format on
+    }
+    void a_copy_of_nothing_keeps_the_clipboard()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, pane);
+        QFETCH(QString, text);
         Window w;
-        w.click("copyR");
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(),
-            QStringLiteral("<span style=\"font-family:'Raavi'; font-size:14pt;\"></span>"));
-        QCOMPARE(w.status->text(), QStringLiteral("\U0001F4CB Copied with font formatting."));
+        w.dropdown->setCurrentText("Asees");
+        qobject_cast<QTextEdit*>(w.control(pane))->setPlainText(text);
+        auto* before = new QMimeData;
+        before->setHtml(QStringLiteral("<b>kept</b>"));
+        before->setText(QStringLiteral("kept"));
+        QGuiApplication::clipboard()->setMimeData(before);
+        w.click(button.toLatin1());
+        const QMimeData* after = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(after->text(), QStringLiteral("kept"));
+        QCOMPARE(after->html(), QStringLiteral("<b>kept</b>"));
+        QCOMPARE(
+            w.status->text(), QStringLiteral("\u26A0\uFE0F Nothing to copy: the pane is empty"));
     }
 
     void export_of_a_blank_target_asks_nothing()

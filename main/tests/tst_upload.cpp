@@ -46,8 +46,10 @@ private slots:
         w.source->setTextCursor(cursor);
         w.upload();
         QCOMPARE(w.dialogs->asked,
-            QStringList {"Select File||All Supported (*.pdf *.docx *.png *.jpg);;PDF (*.pdf);;"
-                         "Word (*.docx);;Images (*.png *.jpg)"});
+            QStringList {
+                "Select File||All Supported (*.pdf *.docx *.doc *.png *.jpg *.jpeg *.txt);;"
+                "PDF (*.pdf);;Word (*.docx *.doc);;Images (*.png *.jpg *.jpeg);;"
+                "Text (*.txt)"});
         const QString text = w.source->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("A \u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 ")),
             qPrintable(text));
@@ -61,22 +63,35 @@ private slots:
 
     void a_failed_read_shows_the_box_and_changes_nothing_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unsupported") << "notes.txt"
-                                     << "Unsupported file type";
-        QTest::newRow("no-zip") << "not-a-zip.docx"
-                                << "not a Word document (the file is no zip archive): "
-                                   "\"not-a-zip.docx\"";
+        const QString unsupported = QStringLiteral("Unsupported file type\nFiles that can be read: "
+                                                   "PDF (.pdf), Word (.docx, .doc), "
+                                                   "Images (.png, .jpg, .jpeg), Text (.txt)");
+        // clang-format off
+        QTest::newRow("unsupported:wpd")   << "notes.txt" << "letter.wpd"  << unsupported;
+        QTest::newRow("unsupported:gif")   << "page.png"  << "picture.gif" << unsupported;
+        QTest::newRow("unsupported:none")  << "notes.txt" << "README"      << unsupported;
+        // A readable kind that fails lists no kinds.
+        QTest::newRow("no-zip")            << "not-a-zip.docx" << "not-a-zip.docx"
+            << "not a Word document (the file is no zip archive): \"not-a-zip.docx\"";
+        // clang-format on
     }
+    // The box names the file, and for a kind that is not read, the kinds that are.
     void a_failed_read_shows_the_box_and_changes_nothing()
     {
+        QFETCH(QString, source);
         QFETCH(QString, file);
         QFETCH(QString, message);
-        Window w(fixture(file));
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QVERIFY(QFile::copy(fixture(source), path));
+        Window w(path);
         w.source->setPlainText("kept");
         w.upload();
-        QCOMPARE(w.dialogs->errors, QStringList {"Read Error|Failed to read file:\n" + message});
+        QCOMPARE(
+            w.dialogs->errors, QStringList {"Read Error|Failed to read " + file + ":\n" + message});
         QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
         QCOMPARE(w.status->text(), QStringLiteral("\u26A0\uFE0F Reading failed: ") + file);
     }
