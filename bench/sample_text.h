@@ -5,3 +5,7 @@
 #include <string>
 
 std::u32string sample_punjabi_text(std::size_t code_points);
+
+// A letter as an office writes it: the same prose in lines, with English names, a date, an
+// e-mail address and a reference number among the Gurmukhi.
+std::u32string sample_mixed_letter(std::size_t code_points);

@@ -1,8 +1,8 @@
-// The window's live conversion on a source pane of 10,000, 100,000 and 400,000 code points,
-// target "Anmol Lipi": the whole time a pause in typing holds the GUI thread (the conversion, the
-// target font, the layout and the paint that follows), beside its parts: the clean-up and the
-// engine alone, and what setting the target pane's text and font whole used to cost. Runs the
-// window offscreen.
+// The window's live conversion on a source pane of 10,000, 100,000 and 400,000 code points of
+// Gurmukhi prose and of a mixed letter, target "Anmol Lipi": a paste until it is shown, and the
+// whole time a pause in typing holds the GUI thread (the conversion, the target font, the layout
+// and the paint that follows), beside its parts: the clean-up and the engine alone, and what
+// setting the target pane's text and font whole used to cost. Runs the window offscreen.
 #include "sample_text.h"
 
 #include <QApplication>
@@ -25,14 +25,19 @@ struct Window
     QTextEdit* source = pane(0);
     QTextEdit* target = pane(1);
 
-    explicit Window(std::size_t code_points)
+    explicit Window(std::size_t code_points, bool mixed = false)
     {
         app.resize(1000, 680);
         app.show();
         app.findChild<QComboBox*>()->setCurrentText(QStringLiteral("Anmol Lipi"));
-        source->setPlainText(QString::fromStdU32String(sample_punjabi_text(code_points)));
+        source->setPlainText(text_of(code_points, mixed));
         app.update_conversion();
         QCoreApplication::processEvents();
+    }
+    static QString text_of(std::size_t code_points, bool mixed)
+    {
+        return QString::fromStdU32String(
+            mixed ? sample_mixed_letter(code_points) : sample_punjabi_text(code_points));
     }
     QTextEdit* pane(int side)
     {
@@ -57,14 +62,37 @@ struct Window
 
 // What the throttle's run costs the GUI thread, the events it leaves behind (layout, paint)
 // included.
+// range(1): the mixed letter instead of Gurmukhi prose.
 void BM_pause_in_typing(benchmark::State& state)
 {
-    Window window(std::size_t(state.range(0)));
+    Window window(std::size_t(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         window.type_a_letter();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        window.app.update_conversion();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A paste of the whole text into an empty source pane until the converted text is shown, the
+// throttle's wait left out.
+void BM_paste_to_shown(benchmark::State& state)
+{
+    Window window(0);
+    const QString text = Window::text_of(std::size_t(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.source->clear();
+        window.app.update_conversion();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        {
+            const QSignalBlocker unthrottled(window.source);
+            window.source->insertPlainText(text);
+        }
         window.app.update_conversion();
         QCoreApplication::processEvents();
     }
@@ -112,9 +140,20 @@ void sizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(10000)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 }
 
+// Gurmukhi prose and the mixed letter at each size.
+void prose_and_letter(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"cp", "mixed"})->Unit(benchmark::kMillisecond);
+    for (const int mixed : {0, 1}) {
+        for (const int size : {10000, 100000, 400000})
+            benchmark->Args({size, mixed});
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_pause_in_typing)->Apply(sizes);
+BENCHMARK(BM_pause_in_typing)->Apply(prose_and_letter);
+BENCHMARK(BM_paste_to_shown)->Apply(prose_and_letter);
 BENCHMARK(BM_target_set_plain_text)->Apply(sizes);
 BENCHMARK(BM_target_font_only)->Apply(sizes);
 BENCHMARK(BM_clean_and_convert_only)->Apply(sizes);

@@ -157,6 +157,8 @@ void ConvertedPane::show_converted(const ConvertedText& converted, const QString
     // Like setPlainText: the new content is no step of the pane's undo history.
     document()->setUndoRedoEnabled(false);
     QTextCursor edit(document());
+    // One edit block: the layout follows once, not after each stretch set in its own face.
+    edit.beginEditBlock();
     edit.setPosition(differs.begin);
     edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
@@ -168,6 +170,7 @@ void ConvertedPane::show_converted(const ConvertedText& converted, const QString
             wanted.settings[begin] == kKept ? kept : QTextCharFormat());
         begin = stop;
     }
+    edit.endEditBlock();
     document()->setUndoRedoEnabled(true);
 }
 

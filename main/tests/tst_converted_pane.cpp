@@ -273,6 +273,22 @@ private slots:
         pane.show_converted({{text + "more", true}}, "face");
         QCOMPARE(pane.verticalScrollBar()->value(), scrolled);
     }
+
+    // A letter with English names has a stretch in the Latin face every few words: its layout
+    // must follow the whole edit once, not each stretch (minutes for a long letter).
+    void a_text_of_many_stretches_is_one_change()
+    {
+        ConvertedPane pane;
+        pane.show();
+        QString pieces = QStringLiteral("ਕਿਤਾਬ |");
+        for (int i = 0; i < 200; ++i)
+            pieces += QStringLiteral("[Harpreet Kaur]| ਘਰ\nਕਿਤਾਬ |");
+        int changes = 0;
+        connect(pane.document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+        pane.show_converted(stretches(pieces), "face");
+        QCOMPARE(described(pane.converted()), described(stretches(pieces)));
+        QCOMPARE(changes, 1);
+    }
 };
 
 QTEST_MAIN(TestConvertedPane)
