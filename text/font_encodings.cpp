@@ -1,5 +1,6 @@
 #include "font_encodings.h"
 
+#include "input_file.h"
 #include "target_labels.h"
 
 #include <QFile>
@@ -90,10 +91,14 @@ QString FontEncodings::key_of(const QString& family)
 
 void FontEncodings::add_map(const QString& path)
 {
+    // A pipe would block the read and a device never end it.
+    if (is_special_file(path))
+        throw FontMapError(
+            QStringLiteral("cannot read the font map %1: not a regular file").arg(quoted(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw FontMapError(
-            QStringLiteral("cannot read the font map %1: %2").arg(path, file.errorString()));
+        throw FontMapError(QStringLiteral("cannot read the font map %1: %2")
+                               .arg(quoted(path), file.errorString()));
     QHash<QString, std::string_view> added;
     int number = 0;
     while (!file.atEnd()) {
@@ -103,14 +108,16 @@ void FontEncodings::add_map(const QString& path)
             continue;
         const int equals = line.indexOf(QLatin1Char('='));
         const QString family = line.left(equals).trimmed();
-        const QString encoding = line.mid(equals + 1).trimmed();
-        const auto where = [&] { return QStringLiteral("%1 line %2").arg(path).arg(number); };
-        if (equals < 0 || family.isEmpty() || key_of(family).isEmpty())
+        const QString encoding = line.mid(equals + 1).section(QLatin1Char('#'), 0, 0).trimmed();
+        const auto where = [&] {
+            return QStringLiteral("%1 line %2").arg(quoted(path), QString::number(number));
+        };
+        if (equals < 0 || family.isEmpty() || key_of(family).isEmpty() || encoding.isEmpty())
             throw FontMapError(where() + QStringLiteral(": expected \"Family = EncodingName\""));
         const std::string_view name = registered_name(encoding);
         if (name.empty())
             throw FontMapError(
-                where() + QStringLiteral(": \"%1\" is no registered encoding").arg(encoding));
+                where() + QStringLiteral(": %1 is no registered encoding").arg(quoted(encoding)));
         added.insert(key_of(family), name);
     }
     for (auto it = added.cbegin(); it != added.cend(); ++it)

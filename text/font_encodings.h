@@ -31,9 +31,10 @@ public:
     // dropdown that convert into a registered legacy encoding.
     FontEncodings();
 
-    // Adds the lines of a font map, one "Family = EncodingName" a line; blank lines and lines
-    // starting with "#" are skipped. Throws FontMapError naming the file and line of a line that
-    // is malformed or names an unregistered encoding, and adds nothing then.
+    // Adds the lines of a font map, one "Family = EncodingName" a line, a "#" after the name
+    // starting a comment; blank lines and lines starting with "#" are skipped. Only a regular file
+    // is read. Throws FontMapError naming the file, and the line of a line that is malformed or
+    // names an unregistered encoding, and adds nothing then.
     void add_map(const QString& path);
     // add_map of the user's font map, when there is one.
     void add_user_map();

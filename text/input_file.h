@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace tolmerin {
 
@@ -10,9 +11,15 @@ namespace tolmerin {
 // a directory, a pipe, a device or a socket. A missing file is left to the reader's open.
 bool is_special_file(const QString& path);
 
+// How much of a long text a message quotes from each of its ends.
+inline constexpr int kQuotedEnd = 60;
+
 // text in double quotes, its control characters, quotes and backslashes escaped ("\n", "\t",
-// "\x1b", "\\"), so that a message holding it stays on one line.
+// "\x1b", "\\"), so that a message holding it stays on one line; a text of more than
+// 2 * kQuotedEnd characters keeps only its first and last kQuotedEnd, "…" between them.
 QString quoted(const QString& text);
+// quoted() of UTF-8 text, in UTF-8.
+std::string quoted_utf8(const std::string& text);
 
 // The file name of path (without its folder), quoted.
 QString quoted_file_name(const QString& path);

@@ -1,8 +1,11 @@
 #include "convert_options.h"
 
+#include "output_file.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <input_file.h>
 #include <optional>
 #include <registry.h>
 
@@ -29,8 +32,10 @@ const char* const kConvertUsage
       "  -t, --to NAME      encoding of the output\n"
       "  --sanitize         clean the input first: NFC, one line, single spaces\n"
       "  --jobs N           convert on N threads (default: one per core for input over 4 MB)\n"
-      "  -o, --output OUT   write the text to OUT instead of standard output (with --document:\n"
-      "                     the one converted document); OUT is replaced only once complete\n"
+      "  -o, --output OUT   write the text to OUT instead of standard output (\"-\" is standard\n"
+      "                     output; with --document: the one converted document). A file OUT,\n"
+      "                     or the file a link OUT names, is replaced only once complete and\n"
+      "                     keeps its permissions; a device or a pipe is written directly\n"
       "  --output-dir DIR   convert each FILE on its own into DIR, under its own name\n"
       "  --docx OUT         write the result as a Word document OUT instead\n"
       "  --face FAMILY      the document's font (default: the target's usual family)\n"
@@ -43,7 +48,8 @@ const char* const kConvertUsage
       "                     runs in a legacy font into --to; into a legacy encoding, Unicode\n"
       "                     Gurmukhi too (a folder: its .docx files); a report of each goes to\n"
       "                     standard error\n"
-      "  --font-map FILE    more fonts and their encodings, one \"Family = EncodingName\" a line\n"
+      "  --font-map FILE    more fonts and their encodings, one \"Family = EncodingName\" a line,\n"
+      "                     \"#\" starting a comment; FILE must be a regular file\n"
       "  --list             print the registered encoding names, one a line\n"
       "  -h, --help         print this text\n"
       "  --version          print the program's name and version\n"
@@ -126,13 +132,19 @@ std::string parse_failure(const QCommandLineParser& parser)
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.first();
-        return "unknown option " + std::string(name.size() == 1 ? "-" : "--") + name.toStdString();
+        return "unknown option "
+            + quoted(QLatin1String(name.size() == 1 ? "-" : "--") + name).toStdString();
     }
-    // The parser's only other complaint: "Missing value after '--from'."
+    // The parser's only other complaints: "Missing value after '--from'." for an option with a
+    // value, "Unexpected value after '--help'." for a flag.
     const QRegularExpressionMatch option
         = QRegularExpression(QStringLiteral("'-*([^']+)'")).match(parser.errorText());
     const OptionRow* row = option.hasMatch() ? find_row(option.captured(1)) : nullptr;
-    return row != nullptr ? row->missing : parser.errorText().toStdString();
+    if (row == nullptr)
+        return parser.errorText().toStdString();
+    if (row->value == nullptr)
+        return "--" + row->names.last().toStdString() + " takes no value";
+    return row->missing;
 }
 
 std::optional<UsageError> check_encoding(const std::string& role, const std::string& name)
@@ -140,7 +152,7 @@ std::optional<UsageError> check_encoding(const std::string& role, const std::str
     if (name.empty())
         return UsageError {"missing --" + role + " NAME"};
     if (find_font_config(name) == nullptr)
-        return UsageError {"unknown encoding \"" + name + "\" for --" + role
+        return UsageError {"unknown encoding " + quoted_utf8(name) + " for --" + role
             + "; registered names: " + registered_names(", ")};
     return std::nullopt;
 }
@@ -173,6 +185,8 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
             return UsageError {"--document needs either --output OUT.docx or --output-dir DIR"};
         if (!options.output.empty() && options.files.size() > 1)
             return UsageError {"--output takes one document; use --output-dir for several"};
+        if (is_standard_output(options.output))
+            return UsageError {"--document writes files, not standard output"};
         return std::nullopt;
     case ConvertOptions::Mode::Convert:
         if (auto error = check_encoding("from", options.from))

@@ -4,6 +4,7 @@
 #include "utf8_names.h"
 
 #include <cstdio>
+#include <input_file.h>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,10 @@ inline InputFile open_input(const std::string& name)
     return InputFile(is_standard_input(name) ? stdin : open_utf8_file(name, "rb"));
 }
 
-// name as messages give it: "standard input", else in double quotes.
+// name as messages give it: "standard input", else quoted.
 inline std::string input_name(const std::string& name)
 {
-    return is_standard_input(name) ? std::string("standard input") : "\"" + name + "\"";
+    return is_standard_input(name) ? std::string("standard input") : quoted_utf8(name);
 }
 
 } // namespace tolmerin

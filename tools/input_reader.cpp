@@ -55,8 +55,10 @@ std::variant<std::u32string, InputError> read_utf8_input(const std::vector<std::
     std::u32string text;
     for (const std::string& name : files) {
         const InputFile file = open_input(name);
-        if (!file)
-            return InputError {"cannot open \"" + name + "\": " + std::strerror(errno)};
+        if (!file) {
+            const std::string reason = std::strerror(errno);
+            return InputError {"cannot open " + input_name(name) + ": " + reason};
+        }
         auto part = read_stream(file.get(), input_name(name));
         if (auto* error = std::get_if<InputError>(&part))
             return *error;

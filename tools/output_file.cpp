@@ -1,63 +1,18 @@
+// What the output file does alike on every system.
 #include "output_file.h"
 
-#include "utf8_names.h"
-
-#include <QCoreApplication>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <input_file.h>
 
 namespace tolmerin {
-
-namespace {
-
-void remove_file(const std::string& name)
-{
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::u8path(name), ignored);
-}
-
-} // namespace
-
-OutputFile::OutputFile(std::string path)
-    : path_(std::move(path))
-    , temporary_(path_ + ".tolmerin-" + std::to_string(QCoreApplication::applicationPid()))
-{
-    stream_ = open_utf8_file(temporary_, "wb");
-    if (stream_ == nullptr)
-        error_ = "cannot write \"" + path_ + "\": " + std::strerror(errno);
-}
-
-OutputFile::~OutputFile()
-{
-    if (stream_ != nullptr) {
-        std::fclose(stream_);
-        remove_file(temporary_);
-    }
-}
 
 bool OutputFile::written() const
 {
     return stream_ != nullptr && std::ftell(stream_) > 0;
 }
 
-bool OutputFile::commit()
+void OutputFile::fail(const std::string& reason)
 {
-    if (stream_ == nullptr)
-        return false;
-    const bool closed = std::fclose(stream_) == 0;
-    stream_ = nullptr;
-    std::error_code renamed;
-    if (closed)
-        std::filesystem::rename(
-            std::filesystem::u8path(temporary_), std::filesystem::u8path(path_), renamed);
-    if (closed && !renamed)
-        return true;
-    error_ = "cannot write \"" + path_
-        + "\": " + (closed ? renamed.message() : std::string(std::strerror(errno)));
-    remove_file(temporary_);
-    return false;
+    error_ = "cannot write " + quoted_utf8(path_) + ": " + reason;
 }
 
 } // namespace tolmerin

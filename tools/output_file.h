@@ -1,5 +1,8 @@
-// A file the command line writes: written under a temporary name beside its place and put in
-// place only when complete, so that a run that fails leaves whatever stood there untouched.
+// A file the command line writes. A regular file, or a name where nothing stands yet, is written
+// under a temporary beside it and put in place only when complete, so that a run that fails or is
+// stopped leaves whatever stood there untouched; a symbolic link is followed to the file it names.
+// Anything else (a device, a pipe, a socket) is written directly, as a shell's ">" would. Windows
+// writes every output through a temporary renamed over the name.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +14,7 @@ class OutputFile
 {
 public:
     explicit OutputFile(std::string path);
-    ~OutputFile(); // a file never committed is removed
+    ~OutputFile(); // a temporary never committed is removed
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -25,10 +28,19 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    std::string path_;
-    std::string temporary_;
+    void fail(const std::string& reason);
+
+    std::string path_; // as given, for messages
+    std::string target_; // the file the temporary replaces; empty when written directly
+    std::string temporary_; // the temporary's name; empty while it has none
     std::FILE* stream_ = nullptr;
     std::string error_;
 };
+
+// "-", which names standard output where an output file is asked for.
+inline bool is_standard_output(const std::string& name)
+{
+    return name == "-";
+}
 
 } // namespace tolmerin

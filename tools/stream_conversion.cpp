@@ -297,8 +297,8 @@ private:
     {
         const InputFile file = files_.empty() ? InputFile(stdin) : open_input(files_[source]);
         if (!file) {
-            failure_ = StreamFailure {
-                "cannot open \"" + files_[source] + "\": " + std::strerror(errno), true};
+            const std::string reason = std::strerror(errno);
+            failure_ = StreamFailure {"cannot open " + name_of(source) + ": " + reason, true};
             return;
         }
         std::size_t offset = 0;
@@ -313,9 +313,10 @@ private:
                 submit(std::move(*chunk));
             }
         }
-        if (!failure_ && std::ferror(file.get()))
-            failure_ = StreamFailure {
-                "cannot read " + name_of(source) + ": " + std::strerror(errno), true};
+        if (!failure_ && std::ferror(file.get())) {
+            const std::string reason = std::strerror(errno);
+            failure_ = StreamFailure {"cannot read " + name_of(source) + ": " + reason, true};
+        }
     }
 
     void submit(Chunk chunk)

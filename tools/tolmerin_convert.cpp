@@ -16,10 +16,13 @@
 #include <code_points.h>
 #include <cstdio>
 #include <document_conversion.h>
+#include <document_formats.h>
 #include <document_reader.h>
 #include <docx_writer.h>
+#include <filesystem>
 #include <font_encodings.h>
 #include <input_file.h>
+#include <optional>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -38,6 +41,34 @@ int fail(const std::string& message)
 {
     std::fprintf(stderr, "tolmerin-convert: %s\n", message.c_str());
     return kBadUse;
+}
+
+int fail_output(const std::string& message)
+{
+    std::fprintf(stderr, "tolmerin-convert: %s\n", message.c_str());
+    return kOutputFailed;
+}
+
+// Makes the folder of --output-dir; empty, or why it cannot be made.
+std::string folder_failure(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::u8path(folder), error);
+    return error ? "cannot make the folder " + quoted_utf8(folder) + ": " + error.message()
+                 : std::string();
+}
+
+// The fonts that name a legacy encoding: the built-in ones, the user's map and --font-map.
+std::optional<FontMapError> load_fonts(const ConvertOptions& options, FontEncodings& fonts)
+{
+    try {
+        fonts.add_user_map();
+        if (!options.font_map.empty())
+            fonts.add_map(QString::fromStdString(options.font_map));
+    } catch (const FontMapError& error) {
+        return error;
+    }
+    return std::nullopt;
 }
 
 // Where the results go: standard output, or the file of --output.
@@ -65,8 +96,8 @@ std::string unreadable_file(const std::vector<std::string>& files)
     for (const std::string& file : files) {
         const QFileInfo info(QString::fromStdString(file));
         if (!is_standard_input(file) && (!info.isFile() || !info.isReadable()))
-            return "cannot open \"" + file
-                + "\": " + (info.exists() ? "not a readable file" : "No such file or directory");
+            return "cannot open " + quoted_utf8(file) + ": "
+                + (info.exists() ? "not a readable file" : "No such file or directory");
     }
     return std::string();
 }
@@ -98,18 +129,18 @@ int convert_each_file(const ConvertOptions& options)
 {
     if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
         return fail(unreadable);
+    if (const std::string failure = folder_failure(options.output_dir); !failure.empty())
+        return fail_output(failure);
     const QDir folder(QString::fromStdString(options.output_dir));
-    if (!QDir().mkpath(folder.path()))
-        return fail("cannot make the folder " + options.output_dir);
     QStringList targets;
     for (const std::string& file : options.files) {
         const QFileInfo source(QString::fromStdString(file));
         const QString target = folder.filePath(source.fileName());
         if (targets.contains(target))
-            return fail("two files named " + source.fileName().toStdString() + " would both go to "
-                + target.toStdString());
+            return fail("two files named " + quoted(source.fileName()).toStdString()
+                + " would both go to " + quoted(target).toStdString());
         if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
-            return fail(file + " would be written over; choose another --output-dir");
+            return fail(quoted_utf8(file) + " would be written over; choose another --output-dir");
         targets << target;
     }
     int status = 0;
@@ -120,7 +151,7 @@ int convert_each_file(const ConvertOptions& options)
             status = kOutputFailed;
             continue;
         }
-        const Output out {target.stream(), "\"" + targets[int(i)].toStdString() + "\""};
+        const Output out {target.stream(), quoted(targets[int(i)]).toStdString()};
         if (convert_to_output(options, {options.files[i]}, out) != 0) {
             status = kOutputFailed;
         } else if (!target.commit()) {
@@ -138,18 +169,24 @@ QString usual_face(const std::string& encoding)
     return family != nullptr ? QString::fromUtf8(family) : QString::fromStdString(encoding);
 }
 
+// The document goes where --docx names as the text of --output would.
 int write_document(const ConvertOptions& options, const std::u32string& text)
 {
     const QString face
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
+    QByteArray document;
     try {
-        save_docx(
-            QString::fromStdString(options.docx), from_code_points(text), RunStyle {face, 26});
+        document = build_docx(from_code_points(text), RunStyle {face, 26});
     } catch (const DocxError& error) {
-        std::fprintf(stderr, "tolmerin-convert: cannot write the document: %s\n", error.what());
-        return kOutputFailed;
+        return fail_output(std::string("cannot write the document: ") + error.what());
     }
-    return 0;
+    OutputFile file(options.docx);
+    if (file.stream() == nullptr)
+        return fail_output(file.error());
+    const Output out {file.stream(), quoted_utf8(options.docx)};
+    if (write_output(out, document.toStdString()) != 0)
+        return kOutputFailed;
+    return file.commit() ? 0 : fail_output(file.error());
 }
 
 std::string detected(const std::u32string& input)
@@ -163,9 +200,14 @@ std::string detected(const std::u32string& input)
 class TerminalProgress
 {
 public:
-    ReadProgress progress()
+    // The progress of reading path: its pages counted on a terminal, the reader's remarks told.
+    ReadProgress progress(const QString& path)
     {
         ReadProgress progress;
+        progress.remark = [path](const QString& remark) {
+            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", qUtf8Printable(quoted(path)),
+                qUtf8Printable(remark));
+        };
         if (is_terminal(stderr))
             progress.page_done = [this](int done, int pages) {
                 std::fprintf(stderr, "\rpage %d/%d", done, pages);
@@ -187,20 +229,28 @@ private:
 // Prints the text of each file, going on past a file that fails.
 int read_documents(const ConvertOptions& options, const Output& out)
 {
+    FontEncodings fonts;
+    if (const auto error = load_fonts(options, fonts))
+        return fail(error->what());
     if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
         return fail(unreadable);
     const PunjabiFontConverter converter;
     TerminalProgress terminal;
     int status = 0;
+    bool wrote_any = false;
     for (const std::string& file : options.files) {
         const QString path = QString::fromStdString(file);
         try {
-            QString text = read_text(path, converter, terminal.progress());
+            QString text = read_text(path, converter, fonts, terminal.progress(path));
             terminal.end_line();
+            // A line a paragraph and a blank line between files; cleaned, a line a file.
             if (options.sanitize)
                 text = sanitize_unicode(text);
+            else if (wrote_any)
+                text.prepend(QLatin1Char('\n'));
             if (write_output(out, text.toStdString() + "\n") != 0)
                 return kOutputFailed;
+            wrote_any = true;
         } catch (const std::exception& error) {
             terminal.end_line();
             std::fprintf(
@@ -211,7 +261,7 @@ int read_documents(const ConvertOptions& options, const Output& out)
     return status;
 }
 
-// The Word documents named by files, a folder standing for the .docx files in it.
+// The documents named by files, a folder standing for the documents in it.
 QStringList documents_of(const std::vector<std::string>& files, bool& has_folder)
 {
     QStringList documents;
@@ -223,9 +273,10 @@ QStringList documents_of(const std::vector<std::string>& files, bool& has_folder
         }
         has_folder = true;
         const QDir folder(info.filePath());
-        for (const QString& name :
-            folder.entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name))
-            documents << folder.filePath(name);
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            if (document_format_of(name) != nullptr)
+                documents << folder.filePath(name);
+        }
     }
     return documents;
 }
@@ -234,13 +285,8 @@ QStringList documents_of(const std::vector<std::string>& files, bool& has_folder
 int convert_documents(const ConvertOptions& options)
 {
     FontEncodings fonts;
-    try {
-        fonts.add_user_map();
-        if (!options.font_map.empty())
-            fonts.add_map(QString::fromStdString(options.font_map));
-    } catch (const FontMapError& error) {
-        return fail(error.what());
-    }
+    if (const auto error = load_fonts(options, fonts))
+        return fail(error->what());
     bool has_folder = false;
     const QStringList documents = documents_of(options.files, has_folder);
     if (has_folder && !options.output.empty())
@@ -250,8 +296,10 @@ int convert_documents(const ConvertOptions& options)
             return fail(
                 "cannot open " + quoted(document).toStdString() + ": No such file or directory");
     }
-    if (!options.output_dir.empty() && !QDir().mkpath(QString::fromStdString(options.output_dir)))
-        return fail("cannot make the folder " + options.output_dir);
+    if (!options.output_dir.empty()) {
+        if (const std::string failure = folder_failure(options.output_dir); !failure.empty())
+            return fail_output(failure);
+    }
     const QString face
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
     const DocumentTarget target {options.to, face};
@@ -259,11 +307,17 @@ int convert_documents(const ConvertOptions& options)
     for (const QString& document : documents) {
         const QString output = options.output.empty()
             ? QDir(QString::fromStdString(options.output_dir))
-                  .filePath(QFileInfo(document).fileName())
+                  .filePath(converted_file_name(document))
             : QString::fromStdString(options.output);
         const QByteArray name = quoted(document).toUtf8();
+        // The document replaces its output, which a device or a pipe must not be.
+        if (is_special_file(output)) {
+            fail_output("cannot write " + quoted(output).toStdString() + ": not a regular file");
+            status = kOutputFailed;
+            continue;
+        }
         try {
-            const ConversionReport report = convert_document(document, output, target, fonts);
+            const ConversionReport report = convert_any_document(document, output, target, fonts);
             for (const QString& line : report.lines())
                 std::fprintf(
                     stderr, "tolmerin-convert: %s: %s\n", name.constData(), qUtf8Printable(line));
@@ -332,14 +386,15 @@ int run(const ConvertOptions& options, const Output& out)
 // With --output the text goes to that file, which is put in place once the run has written it.
 int run_to_output(const ConvertOptions& options)
 {
-    if (options.output.empty() || options.mode == ConvertOptions::Mode::Document)
+    if (options.output.empty() || is_standard_output(options.output)
+        || options.mode == ConvertOptions::Mode::Document)
         return run(options, kStandardOutput);
     OutputFile file(options.output);
     if (file.stream() == nullptr) {
         std::fprintf(stderr, "tolmerin-convert: %s\n", file.error().c_str());
         return kOutputFailed;
     }
-    const int status = run(options, {file.stream(), "\"" + options.output + "\""});
+    const int status = run(options, {file.stream(), quoted_utf8(options.output)});
     // A read that went on past a file that failed keeps the text of the others.
     const bool keep = status == 0
         || (options.mode == ConvertOptions::Mode::Read && status == kOutputFailed

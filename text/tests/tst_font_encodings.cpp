@@ -73,25 +73,39 @@ private slots:
             "Gurmukhi Old Press = AnmolLipi\n"
             "\n"
             "  Punjabi Typist_2 =Asees  \n"
-            "AnmolLipi = AnmolUni\n"));
+            "AnmolLipi = AnmolUni\n"
+            "MyFont = AnmolLipi   # the office font\n"
+            "Typist#2 = Joy#\n"));
         QCOMPARE(encodings.legacy_encoding("GURMUKHI OLD PRESS Bold"), "AnmolLipi");
         QCOMPARE(encodings.legacy_encoding("AAAAAA+PunjabiTypist2-Regular"), "Asees");
         QVERIFY(encodings.legacy_encoding("AnmolLipi").empty());
         QCOMPARE(encodings.legacy_encoding("Asees"), "Asees");
+        QCOMPARE(encodings.legacy_encoding("MyFont"), "AnmolLipi");
+        QCOMPARE(encodings.legacy_encoding("Typist#2"), "Joy");
     }
 
     void a_bad_line_is_named_and_nothing_is_added_data()
     {
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unregistered") << QByteArray("Old = AnmolLipi\nNew = AmritLipi\n")
-                                      << "map.txt line 2: \"AmritLipi\" is no registered encoding";
+        QTest::newRow("unregistered")
+            << QByteArray("Old = AnmolLipi\nNew = AmritLipi\n")
+            << "map.txt\" line 2: \"AmritLipi\" is no registered encoding";
         QTest::newRow("no-equals") << QByteArray("Old AnmolLipi\n")
-                                   << "map.txt line 1: expected \"Family = EncodingName\"";
+                                   << "map.txt\" line 1: expected \"Family = EncodingName\"";
         QTest::newRow("no-family") << QByteArray("# c\n = Asees\n")
-                                   << "map.txt line 2: expected \"Family = EncodingName\"";
-        QTest::newRow("case-matters") << QByteArray("Old = anmollipi\n")
-                                      << "map.txt line 1: \"anmollipi\" is no registered encoding";
+                                   << "map.txt\" line 2: expected \"Family = EncodingName\"";
+        QTest::newRow("case-matters") << QByteArray(
+            "Old = anmollipi\n") << "map.txt\" line 1: \"anmollipi\" is no registered encoding";
+        QTest::newRow("comment-only") << QByteArray("Old = # AnmolLipi\n")
+                                      << "map.txt\" line 1: expected \"Family = EncodingName\"";
+        QTest::newRow("control-characters")
+            << QByteArray("Old = Anmol\x1b[2JLipi\n")
+            << "map.txt\" line 1: \"Anmol\\x1b[2JLipi\" is no registered encoding";
+        // A name of ten megabytes is cut to its two ends.
+        QTest::newRow("long-name") << "Old = " + QByteArray(10 * 1024 * 1024, 'A') + "\n"
+                                   << "map.txt\" line 1: \"" + QString(60, 'A') + QChar(0x2026)
+                + QString(60, 'A') + "\" is no registered encoding";
     }
     void a_bad_line_is_named_and_nothing_is_added()
     {
@@ -106,6 +120,35 @@ private slots:
             QVERIFY2(QString::fromUtf8(error.what()).endsWith(message), error.what());
         }
         QVERIFY(encodings.legacy_encoding("Old").empty());
+    }
+
+    void only_a_regular_file_is_read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("device") << "device";
+    }
+    void only_a_regular_file_is_read()
+    {
+        QFETCH(QString, kind);
+        const QTemporaryDir dir;
+        QString path = dir.path();
+        if (kind != "folder") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipes or devices among its files");
+#endif
+            path = kind == "device" ? QStringLiteral("/dev/zero") : dir.filePath("map.txt");
+            if (kind == "pipe")
+                QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+        }
+        try {
+            FontEncodings().add_map(path);
+            QFAIL("the map was taken");
+        } catch (const FontMapError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                "cannot read the font map \"" + path + "\": not a regular file");
+        }
     }
 
     void the_user_map_is_found_in_the_configuration_folder()

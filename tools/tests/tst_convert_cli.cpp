@@ -14,10 +14,12 @@ struct Run
 };
 
 Run run_convert(const QStringList& args, const QByteArray& input = {},
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    const QString& folder = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
     process.start(qEnvironmentVariable("TOLMERIN_CONVERT"), args);
     process.write(input);
     process.closeWriteChannel();
@@ -52,6 +54,29 @@ QByteArray contents_of(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+// path, made to hold bytes.
+QString file_holding(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Everything in dir, hidden files too.
+QStringList entries_of(const QTemporaryDir& dir)
+{
+    return QDir(dir.path())
+        .entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A named pipe at path; false where the system has none.
+bool made_fifo(const QString& path)
+{
+    return QProcess::execute(QStringLiteral("mkfifo"), {path}) == 0;
 }
 
 // Tesseract's Punjabi data where this machine keeps it, for a copy; empty when it has none.
@@ -143,16 +168,21 @@ private slots:
         QTest::newRow("double-dash")  << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--", "-"} << book;
         QTest::newRow("detect-dash")  << QStringList {"--detect", "-"} << QByteArray("AnmolLipi\n");
         QTest::newRow("help-short")   << QStringList {"-h"} << QByteArray("Usage: tolmerin-convert");
+        QTest::newRow("output-dash")  << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "-o", "-"} << book;
+        QTest::newRow("detect-output-dash") << QStringList {"--detect", "--output=-"} << QByteArray("AnmolLipi\n");
         // clang-format on
     }
     void conventional_forms()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, output);
-        const Run run = run_convert(args, "ikqwb");
+        const QTemporaryDir dir;
+        const Run run
+            = run_convert(args, "ikqwb", QProcessEnvironment::systemEnvironment(), dir.path());
         QCOMPARE(run.exit_code, 0);
         QCOMPARE(run.out.left(output.size()), output);
         QVERIFY(run.err.isEmpty());
+        QCOMPARE(entries_of(dir), QStringList()); // no file named "-"
     }
 
     void writes_the_text_to_the_output_file_only_once_complete()
@@ -183,6 +213,191 @@ private slots:
         QVERIFY(detect.out.isEmpty());
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("AnmolLipi\n"));
+    }
+
+    // Only a regular file, or a name where nothing stands, is replaced; a link's file is, and the
+    // link stays; anything else is written as it is.
+    void writes_onto_what_the_output_names()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows writes every output through a temporary renamed over the name");
+#endif
+        QTemporaryDir dir;
+        const QStringList conversion {"-f", "AnmolLipi", "-t", "AnmolUni"};
+        const QByteArray book = QStringLiteral("ਕਿਤਾਬ").toUtf8();
+
+        // A pipe first: a program that replaced it would replace /dev/null below too.
+        const QString pipe = dir.filePath("pipe");
+        QVERIFY(made_fifo(pipe));
+        QProcess reader;
+        reader.start("cat", {pipe});
+        QVERIFY(reader.waitForStarted());
+        const Run piped = run_convert(conversion + QStringList {"-o", pipe}, "ikqwb");
+        QCOMPARE(piped.exit_code, 0);
+        const bool read
+            = QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 5000);
+        if (!read)
+            reader.kill();
+        QVERIFY2(read, "the pipe was never written");
+        QCOMPARE(reader.readAllStandardOutput(), book);
+        QVERIFY(!QFileInfo(pipe).isFile());
+        // A Word document is saved by replacing its file, which a pipe's must not be.
+        QVERIFY(QFile::copy(docx_fixture("legacy.docx"), dir.filePath("letter.docx")));
+        const Run document = run_convert(
+            {"--document", dir.filePath("letter.docx"), "-t", "AnmolUni", "-o", pipe});
+        QCOMPARE(document.exit_code, 1);
+        QVERIFY2(
+            document.err.endsWith("cannot write \"" + pipe.toUtf8() + "\": not a regular file\n"),
+            document.err.constData());
+        QVERIFY(!QFileInfo(pipe).isFile());
+
+        const QString owners = file_holding(dir.filePath("owners.txt"), "old");
+        QVERIFY(QFile::setPermissions(owners, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(run_convert(conversion + QStringList {"-o", owners}, "ikqwb").exit_code, 0);
+        QCOMPARE(contents_of(owners), book);
+        QCOMPARE(QFileInfo(owners).permissions() & 0x7077,
+            QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner));
+
+        const QString target = file_holding(dir.filePath("target.txt"), "old");
+        QVERIFY(QFile::link("target.txt", dir.filePath("link.txt")));
+        QVERIFY(QFile::link("new.txt", dir.filePath("dangling.txt")));
+        QCOMPARE(run_convert(conversion + QStringList {"-o", dir.filePath("link.txt")}, "ikqwb")
+                     .exit_code,
+            0);
+        QVERIFY(QFileInfo(dir.filePath("link.txt")).isSymLink());
+        QCOMPARE(contents_of(target), book);
+        QCOMPARE(run_convert(conversion + QStringList {"-o", dir.filePath("dangling.txt")}, "ikqwb")
+                     .exit_code,
+            0);
+        QVERIFY(QFileInfo(dir.filePath("dangling.txt")).isSymLink());
+        QCOMPARE(contents_of(dir.filePath("new.txt")), book);
+
+        const Run nothing = run_convert(conversion + QStringList {"-o", "/dev/null"}, "ikqwb");
+        QCOMPARE(nothing.exit_code, 0);
+        QVERIFY(nothing.err.isEmpty());
+        QVERIFY(!QFileInfo("/dev/null").isFile());
+        for (const QStringList& args : {conversion + QStringList {"-o", "/dev/full"},
+                 QStringList {"--detect", "-o", "/dev/full"},
+                 conversion + QStringList {"--docx", "/dev/full"}}) {
+            const Run full = run_convert(args, "ikqwb");
+            QCOMPARE(full.exit_code, 1);
+            QCOMPARE(full.err,
+                QByteArray(
+                    "tolmerin-convert: cannot write \"/dev/full\": No space left on device\n"));
+        }
+        QVERIFY(!QFileInfo("/dev/full").isFile());
+        QCOMPARE(entries_of(dir),
+            QStringList({"dangling.txt", "letter.docx", "link.txt", "new.txt", "owners.txt", "pipe",
+                "target.txt"}));
+    }
+
+    void keeps_the_owner_of_the_replaced_file()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows writes every output through a temporary renamed over the name");
+#endif
+        QTemporaryDir dir;
+        const QString out = file_holding(dir.filePath("out.txt"), "old");
+        if (QProcess::execute("chown", {"65534:65534", out}) != 0)
+            QSKIP("only the superuser gives a file to another owner");
+        QCOMPARE(
+            run_convert({"-f", "AnmolLipi", "-t", "AnmolUni", "-o", out}, "ikqwb").exit_code, 0);
+        QCOMPARE(contents_of(out), QStringLiteral("ਕਿਤਾਬ").toUtf8());
+        QCOMPARE(QFileInfo(out).ownerId(), 65534u);
+        QCOMPARE(QFileInfo(out).groupId(), 65534u);
+    }
+
+    void a_file_the_user_may_not_write_is_not_replaced()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows writes every output through a temporary renamed over the name");
+#endif
+        QTemporaryDir dir;
+        const QString out = file_holding(dir.filePath("out.txt"), "old");
+        QVERIFY(QFile::setPermissions(out, QFile::ReadOwner));
+        if (QFileInfo(out).ownerId() == 0)
+            QSKIP("the superuser may write every file");
+        const Run run = run_convert({"-f", "AnmolLipi", "-t", "AnmolUni", "-o", out}, "ikqwb");
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY2(run.err.startsWith("tolmerin-convert: cannot write \"" + out.toUtf8() + "\": "),
+            run.err.constData());
+        QCOMPARE(contents_of(out), QByteArray("old"));
+    }
+
+    // Stopped while it writes, the run leaves the file as it was and nothing beside it.
+    void a_stopped_run_leaves_nothing_behind_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("SIGTERM") << false;
+        QTest::newRow("SIGKILL") << true;
+    }
+    void a_stopped_run_leaves_nothing_behind()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps the named temporary of a run that is ended");
+#endif
+        QFETCH(bool, killed);
+        QTemporaryDir dir;
+        const QString out = file_holding(dir.filePath("out.txt"), "old");
+        QProcess process;
+        process.start(qEnvironmentVariable("TOLMERIN_CONVERT"),
+            {"-f", "AnmolLipi", "-t", "AnmolUni", "-o", out});
+        QVERIFY(process.waitForStarted());
+        // More than is held back before the output is written; standard input stays open.
+        process.write(QByteArray("ikqwb ").repeated(1500000));
+        QVERIFY(QTest::qWaitFor([&process] { return process.bytesToWrite() == 0; }, 30000));
+        QTest::qWait(200);
+        QCOMPARE(process.state(), QProcess::Running);
+        if (killed)
+            process.kill();
+        else
+            process.terminate();
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entries_of(dir), QStringList {"out.txt"});
+        QCOMPARE(contents_of(out), QByteArray("old"));
+    }
+
+    // A folder that cannot be made fails the output, as a file that cannot be written does.
+    void an_output_folder_that_cannot_be_made_says_why_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("conversion") << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni"};
+        QTest::newRow("document") << QStringList {"--document", "-t", "AnmolUni"};
+    }
+    void an_output_folder_that_cannot_be_made_says_why()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        const QString input = args.first() == "--document"
+            ? docx_fixture("legacy.docx")
+            : file_holding(dir.filePath("in.txt"), "ikqwb");
+        // A file stands where a folder above it would be.
+        const QString folder = file_holding(dir.filePath("file"), "") + "/out";
+        const Run run = run_convert(args + QStringList {input, "--output-dir", folder});
+        QCOMPARE(run.exit_code, 1);
+        const QByteArray start
+            = "tolmerin-convert: cannot make the folder \"" + folder.toUtf8() + "\": ";
+        QVERIFY2(run.err.startsWith(start) && run.err.size() > start.size() + 1
+                && run.err.count('\n') == 1,
+            run.err.constData());
+    }
+
+    // A name the system itself refuses is quoted with its control characters escaped.
+    void names_in_messages_are_escaped_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("conversion") << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni"};
+        QTest::newRow("detect") << QStringList {"--detect"};
+    }
+    void names_in_messages_are_escaped()
+    {
+        QFETCH(QStringList, args);
+        const Run run = run_convert(args + QStringList {"/nonexistent/a\x1b[31mb\r.txt"});
+        QCOMPARE(run.exit_code, 2);
+        const QByteArray start
+            = "tolmerin-convert: cannot open \"/nonexistent/a\\x1b[31mb\\r.txt\": ";
+        QVERIFY2(run.err.startsWith(start) && run.err.count('\n') == 1, run.err.constData());
     }
 
     void converts_each_file_into_the_output_folder()
@@ -371,14 +586,37 @@ private slots:
     {
         const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
         const Run run = run_convert({"--read", "--sanitize", fixtures + "/legacy-asees.pdf",
-            fixtures + "/notes.txt", fixtures + "/legacy-anmollipi.pdf"});
+            fixtures + "/letter.wpd", fixtures + "/legacy-anmollipi.pdf"});
         QCOMPARE(run.exit_code, 1);
         QFile expected(fixtures + "/legacy-prose.txt");
         QVERIFY(expected.open(QIODevice::ReadOnly));
         const QByteArray line = expected.readAll();
         QCOMPARE(run.out, line + line);
         QCOMPARE(QString::fromUtf8(run.err),
-            "tolmerin-convert: \"" + fixtures + "/notes.txt\": Unsupported file type\n");
+            "tolmerin-convert: \"" + fixtures + "/letter.wpd\": Unsupported file type\n");
+    }
+
+    // Unsanitized, a line a paragraph and a blank line between files; a text file converted from
+    // the legacy encoding it reads in says so.
+    void reads_paragraphs_as_lines_and_files_apart()
+    {
+        const QTemporaryDir dir;
+        QFile legacy(dir.filePath("notes.txt"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write("ikqwb pVHo[\n\nDMnvwd sihq, hrpRIq kOr jI nUM[\n");
+        legacy.close();
+        QFile english(dir.filePath("english.txt"));
+        QVERIFY(english.open(QIODevice::WriteOnly));
+        english.write("Dear Sir,\nthank you.\n");
+        english.close();
+        const Run run = run_convert({"--read", legacy.fileName(), english.fileName()});
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+            QStringLiteral(
+                "ਕਿਤਾਬ ਪੜ੍ਹੋ।\n\nਧੰਨਵਾਦ ਸਹਿਤ, ਹਰਪ੍ਰੀਤ ਕੌਰ ਜੀ ਨੂੰ।\n\n\nDear Sir,\nthank you.\n\n"));
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: \"" + legacy.fileName()
+                + "\": converted from AnmolLipi, the encoding it reads in\n");
     }
 
     // The reader's diagnostics and the failure go to standard error; standard output holds only
@@ -467,6 +705,62 @@ private slots:
         QCOMPARE(QString::fromUtf8(read.out), QStringLiteral("ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।\n"));
     }
 
+    void reads_a_word_document_with_a_font_map()
+    {
+        QTemporaryDir dir;
+        const QString document = docx_fixture("old-press.docx");
+        const QString map = file_holding(
+            dir.filePath("fonts.txt"), "Punjabi Old Press = AnmolLipi   # the office font\n");
+        const Run mapped = run_convert({"--read", document, "--font-map", map});
+        QCOMPARE(mapped.exit_code, 0);
+        QCOMPARE(
+            QString::fromUtf8(mapped.out), QStringLiteral("ਉਸ ਨੇ ਪ੍ਰਿਥਵੀ ਬਾਰੇ ਇੱਕ ਲੰਮਾ ਲੇਖ ਲਿਖਿਆ।\n"));
+        const Run unmapped = run_convert({"--read", document});
+        QCOMPARE(unmapped.exit_code, 0);
+        QVERIFY(unmapped.out != mapped.out);
+
+        const QString bad = file_holding(dir.filePath("bad.txt"), "Punjabi Old Press AnmolLipi\n");
+        const Run refused = run_convert({"--read", document, "--font-map", bad});
+        QCOMPARE(refused.exit_code, 2);
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(refused.err),
+            "tolmerin-convert: \"" + bad + "\" line 1: expected \"Family = EncodingName\"\n");
+    }
+
+    // A pipe would block the read of a font map and a device never end it.
+    void a_font_map_must_be_a_regular_file_data()
+    {
+        QTest::addColumn<QStringList>("mode");
+        QTest::addColumn<QString>("map"); // empty: a named pipe
+        const QStringList read {"--read", docx_fixture("old-press.docx")};
+        const QStringList document {
+            "--document", docx_fixture("old-press.docx"), "-t", "AnmolUni", "-o", "old-press.docx"};
+        QTest::newRow("read-pipe") << read << QString();
+        QTest::newRow("read-device") << read << "/dev/zero";
+        QTest::newRow("document-pipe") << document << QString();
+        QTest::newRow("document-device") << document << "/dev/zero";
+    }
+    void a_font_map_must_be_a_regular_file()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no named pipes or devices among its files");
+#endif
+        QFETCH(QStringList, mode);
+        QFETCH(QString, map);
+        QTemporaryDir dir;
+        if (map.isEmpty()) {
+            map = dir.filePath("map");
+            QVERIFY(made_fifo(map));
+        }
+        const Run run = run_convert(mode + QStringList {"--font-map", map}, {},
+            QProcessEnvironment::systemEnvironment(), dir.path());
+        QCOMPARE(run.exit_code, 2);
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: cannot read the font map \"" + map + "\": not a regular file\n");
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("old-press.docx")));
+    }
+
     void reads_a_word_document_by_its_fonts()
     {
         const Run run = run_convert({"--read", "--sanitize",
@@ -535,14 +829,29 @@ private slots:
             << "tolmerin-convert: unknown encoding \"Anmollipi\" for --from; registered names: "
                "Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, Joy, "
                "GurbaniLipi, GurmukhiLys020 (see --help)\n";
+        QTest::newRow("unknown-name-escaped")
+            << QStringList {"--from", "Anmol\x1b[1mLipi", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Anmol\\x1b[1mLipi\" for --from; registered "
+               "names: Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, "
+               "Joy, GurbaniLipi, GurmukhiLys020 (see --help)\n";
         QTest::newRow("missing-target") << QStringList {"--from", "AnmolUni"} << QByteArray("k")
                                         << "tolmerin-convert: missing --to NAME (see --help)\n";
         QTest::newRow("jobs-not-a-number")
             << QStringList {"--from", "AnmolUni", "--to", "AnmolLipi", "--jobs", "all"}
             << QByteArray("k")
             << "tolmerin-convert: --jobs needs a number of threads from 1 to 9999 (see --help)\n";
-        QTest::newRow("unknown-option") << QStringList {"--fast"} << QByteArray()
-                                        << "tolmerin-convert: unknown option --fast (see --help)\n";
+        QTest::newRow("unknown-option")
+            << QStringList {"--fast"} << QByteArray()
+            << "tolmerin-convert: unknown option \"--fast\" (see --help)\n";
+        QTest::newRow("long-unknown-option")
+            << QStringList {"--" + QString(10000, 'x')} << QByteArray()
+            << "tolmerin-convert: unknown option \"--" + QString(58, 'x') + QStringLiteral("\u2026")
+                + QString(60, 'x') + "\" (see --help)\n";
+        for (const char* flag :
+            {"help", "version", "sanitize", "list", "detect", "read", "document"})
+            QTest::addRow("%s-with-a-value", flag)
+                << QStringList {QStringLiteral("--%1=x").arg(flag)} << QByteArray()
+                << QStringLiteral("tolmerin-convert: --%1 takes no value (see --help)\n").arg(flag);
         QTest::newRow("face-without-docx")
             << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
@@ -570,6 +879,32 @@ private slots:
         QTest::newRow("read-missing-file")
             << QStringList {"--read", "/nonexistent/a.pdf"} << QByteArray()
             << "tolmerin-convert: cannot open \"/nonexistent/a.pdf\": No such file or directory\n";
+        QTest::newRow("read-missing-file-escaped")
+            << QStringList {"--read", "/nonexistent/a\nb.pdf"} << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/a\\nb.pdf\": No such file or "
+               "directory\n";
+        QTest::newRow("read-missing-file-long")
+            << QStringList {"--read", "/nonexistent/" + QString(200, 'a') + ".pdf"} << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/" + QString(47, 'a')
+                + QStringLiteral("\u2026") + QString(56, 'a')
+                + ".pdf\": No such file or directory\n";
+        QTest::newRow("read-font-map-not-a-file")
+            << QStringList {"--read", "a.pdf", "--font-map", "."} << QByteArray()
+            << "tolmerin-convert: cannot read the font map \".\": not a regular file\n";
+        QTest::newRow("document-font-map-not-a-file")
+            << QStringList {"--document", "a.docx", "--to", "AnmolUni", "-o", "b.docx",
+                   "--font-map", "."}
+            << QByteArray()
+            << "tolmerin-convert: cannot read the font map \".\": not a regular file\n";
+        QTest::newRow("document-to-standard-output")
+            << QStringList {"--document", "a.docx", "--to", "AnmolUni", "-o", "-"} << QByteArray()
+            << "tolmerin-convert: --document writes files, not standard output (see --help)\n";
+        QTest::newRow("output-dir-missing-file-escaped")
+            << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir", "out",
+                   "/nonexistent/\x1b]0;title\x07.txt"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/\\x1b]0;title\\x07.txt\": No such "
+               "file or directory\n";
         QTest::newRow("read-standard-input")
             << QStringList {"--read", "-"} << QByteArray("k")
             << "tolmerin-convert: --read reads files, not standard input (see --help)\n";
@@ -584,7 +919,7 @@ private slots:
             << QByteArray()
             << "tolmerin-convert: --output and --output-dir go alone (see --help)\n";
         QTest::newRow("short-option-unknown") << QStringList {
-            "-x"} << QByteArray() << "tolmerin-convert: unknown option -x (see --help)\n";
+            "-x"} << QByteArray() << "tolmerin-convert: unknown option \"-x\" (see --help)\n";
         QTest::newRow("short-option-without-value")
             << QStringList {"-t", "AnmolUni", "-f"} << QByteArray()
             << "tolmerin-convert: --from needs an encoding name (see --help)\n";
@@ -600,6 +935,12 @@ private slots:
                    "c.docx"}
             << QByteArray()
             << "tolmerin-convert: cannot open \"/nonexistent/a.docx\": No such file or directory\n";
+        QTest::newRow("missing-document-escaped")
+            << QStringList {"--document", "/nonexistent/\ta.docx", "--to", "Asees", "--output",
+                   "c.docx"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"/nonexistent/\\ta.docx\": No such file or "
+               "directory\n";
         QTest::newRow("missing-file")
             << QStringList {"--from", "AnmolLipi", "--to", "AnmolUni", "/nonexistent/a.txt"}
             << QByteArray()
