@@ -207,8 +207,20 @@ QByteArray zip_archive(const QList<PackagePart>& parts)
 void save_atomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DocxError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const auto failed
+        = [&] { return DocxError(QStringLiteral("%1: %2").arg(path, file.errorString())); };
+    // Unbuffered, so that a full disk fails the write that meets it: QSaveFile's own buffer
+    // would meet it only on closing, and its commit then reports success over a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw failed();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 wrote = file.write(bytes.constData() + written, bytes.size() - written);
+        if (wrote <= 0)
+            throw failed();
+        written += wrote;
+    }
+    if (!file.commit())
+        throw failed();
 }
 
 } // namespace tolmerin

@@ -596,6 +596,32 @@ private slots:
             "tolmerin-convert: \"" + fixtures + "/letter.wpd\": Unsupported file type\n");
     }
 
+    // A document that cannot be written whole (here: past the file size limit, as on a full
+    // disk) fails with the system's reason and leaves what stood there.
+    void a_document_cut_short_is_never_put_in_place()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("file size limits are a Unix process's");
+#endif
+        const QTemporaryDir dir;
+        const QString output = dir.filePath("out.docx");
+        QFile old(output);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QProcess process;
+        process.start("bash",
+            {"-c", "trap '' XFSZ; exec prlimit --fsize=2048 \"$@\"", "bash",
+                qEnvironmentVariable("TOLMERIN_CONVERT"), "--document", docx_fixture("legacy.docx"),
+                "-t", "AnmolUni", "-o", output});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains("File too large"), qPrintable(err));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"out.docx"});
+    }
+
     // Unsanitized, a line a paragraph and a blank line between files; a text file converted from
     // the legacy encoding it reads in says so.
     void reads_paragraphs_as_lines_and_files_apart()
