@@ -90,9 +90,9 @@ void write_run_text(QXmlStreamWriter& xml, const std::u32string& text)
         pending.clear();
     };
     for (char32_t c : text) {
-        if (c == U'\n' || c == U'\t') {
+        if (c == U'\t') {
             flush();
-            xml.writeEmptyElement(c == U'\n' ? "w:br" : "w:tab");
+            xml.writeEmptyElement("w:tab");
         } else if (c != U'\r') {
             pending.push_back(c);
         }
@@ -100,22 +100,44 @@ void write_run_text(QXmlStreamWriter& xml, const std::u32string& text)
     flush();
 }
 
-void write_run(QXmlStreamWriter& xml, const DocxRun& run)
+// One line of a run: no line feed in text.
+void write_run(QXmlStreamWriter& xml, const RunStyle& style, const std::u32string& text)
 {
     xml.writeStartElement("w:r");
     xml.writeStartElement("w:rPr");
     xml.writeEmptyElement("w:rFonts");
     // Word takes complex-script text such as Gurmukhi from w:cs and w:szCs.
     for (const char* attribute : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
-        xml.writeAttribute(attribute, run.style.face);
-    const QString size = QString::number(run.style.half_points);
+        xml.writeAttribute(attribute, style.face);
+    const QString size = QString::number(style.half_points);
     xml.writeEmptyElement("w:sz");
     xml.writeAttribute("w:val", size);
     xml.writeEmptyElement("w:szCs");
     xml.writeAttribute("w:val", size);
     xml.writeEndElement(); // w:rPr
-    write_run_text(xml, xml_characters(run.text));
+    write_run_text(xml, text);
     xml.writeEndElement(); // w:r
+}
+
+// The runs' lines, each line feed ending a paragraph, so that every line of the text is a
+// paragraph of the document and a blank line an empty one.
+void write_paragraphs(QXmlStreamWriter& xml, const QList<DocxRun>& runs)
+{
+    xml.writeStartElement("w:p");
+    for (const DocxRun& run : runs) {
+        const std::u32string text = xml_characters(run.text);
+        for (std::size_t begin = 0;;) {
+            const std::size_t end = std::min(text.find(U'\n', begin), text.size());
+            if (end > begin)
+                write_run(xml, run.style, text.substr(begin, end - begin));
+            if (end == text.size())
+                break;
+            xml.writeEndElement(); // w:p
+            xml.writeStartElement("w:p");
+            begin = end + 1;
+        }
+    }
+    xml.writeEndElement(); // w:p
 }
 
 QByteArray document_part(const QList<DocxRun>& runs)
@@ -126,10 +148,7 @@ QByteArray document_part(const QList<DocxRun>& runs)
     xml.writeNamespace(kWordNamespace, "w");
     xml.writeStartElement(kWordNamespace, "document");
     xml.writeStartElement("w:body");
-    xml.writeStartElement("w:p");
-    for (const DocxRun& run : runs)
-        write_run(xml, run);
-    xml.writeEndElement(); // w:p
+    write_paragraphs(xml, runs);
     xml.writeStartElement("w:sectPr");
     xml.writeEmptyElement("w:pgSz");
     xml.writeAttribute("w:w", "11906");

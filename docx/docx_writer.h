@@ -1,6 +1,6 @@
-// A minimal Word (.docx) writer: a new document of one paragraph of runs, each set in its own face
-// and size. Line feeds become line breaks inside a run, tabs tabs; characters that XML cannot hold
-// are dropped.
+// A minimal Word (.docx) writer: a new document of runs, each set in its own face and size. Each
+// line of the text is a paragraph (a blank line an empty one), tabs are tabs; characters that XML
+// cannot hold are dropped.
 #pragma once
 
 #include "docx_error.h"

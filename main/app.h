@@ -153,6 +153,7 @@ private:
         QStringList waiting; // the next first
         QStringList loaded; // the names of those read
         bool has_text = false; // whether those read gave text, which the next follows
+        QString remark; // the reader's of the file being read: how it was read
     };
     ReadBatch batch;
     // Where the keyboard was when the task began, for Cancel to give it back to.

@@ -28,7 +28,7 @@ QString font_status_of(const QString& label, const FontResolution& font)
 
 void App::update_conversion()
 {
-    const QString text = sanitize_unicode(txtL->toPlainText());
+    const QString text = sanitize_unicode_lines(txtL->toPlainText());
     const QString label = ddFont->currentText();
     const QString shown = shown_label(label);
     const ConvertedText output = convert_for_target(conv, text, encoding_for_label(shown));

@@ -34,7 +34,7 @@ QString App::face() const
 
 void App::verify_roundtrip()
 {
-    const QString source = sanitize_unicode(txtL->toPlainText());
+    const QString source = sanitize_unicode_lines(txtL->toPlainText());
     const QString label = ddFont->currentText();
     const QString encoding = encoding_for_label(label);
     if (source.trimmed().isEmpty()) {

@@ -54,7 +54,7 @@ void App::read_files(const QStringList& paths)
 {
     if (paths.isEmpty() || refuse_second_task(QLatin1String(kUploadTitle)))
         return;
-    batch = ReadBatch {paths, {}, false};
+    batch = ReadBatch {paths, {}, false, {}};
     read_insertion = txtL->textCursor();
     read_next_file();
 }
@@ -68,8 +68,11 @@ void App::read_next_file()
     read_insertion.setKeepPositionOnInsert(!read_insertion.hasSelection());
     auto reader
         = std::make_unique<FileTask>(path, [path, converter = conv](const ReadProgress& progress) {
-              return sanitize_unicode(tolmerin::read_text(path, converter, progress));
+              return sanitize_unicode_lines(tolmerin::read_text(path, converter, progress));
           });
+    batch.remark.clear();
+    connect(reader.get(), &FileTask::remark, this,
+        [this](const QString& remark) { batch.remark = remark; });
     connect(reader.get(), &FileTask::page_done, this, &App::show_read_progress);
     connect(reader.get(), &FileTask::job_done, this, &App::insert_read_text);
     connect(reader.get(), &FileTask::job_failed, this, &App::show_read_failure);
@@ -96,7 +99,7 @@ void App::insert_read_text(const QString& text)
     }
     if (follows)
         txtL->setTextCursor(insertion);
-    batch.loaded << name;
+    batch.loaded << (batch.remark.isEmpty() ? name : name + " (" + batch.remark + ')');
     set_status(QStringLiteral("\U0001F4C1 Loaded: ") + batch.loaded.join(QStringLiteral(", ")));
     read_insertion = insertion;
     if (!batch.waiting.isEmpty())

@@ -23,6 +23,7 @@ void FileTask::run()
     ReadProgress progress;
     progress.cancel = &cancel_;
     progress.page_done = [this](int done, int pages) { emit page_done(done, pages); };
+    progress.remark = [this](const QString& text) { emit remark(text); };
     try {
         const QString result = job_(progress);
         if (cancel_)

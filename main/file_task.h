@@ -31,6 +31,8 @@ public:
 
 signals:
     void page_done(int done, int pages);
+    // What the reader says of how it read the file, before the job ends.
+    void remark(const QString& text);
     void job_done(const QString& result);
     void job_failed(const QString& message);
     void job_cancelled();

@@ -36,7 +36,7 @@ bool round_trip_matches(
                     stretch.text.toStdU32String(), back_from, CONV_SOURCE_UNICODE))
                                 : stretch.text;
     }
-    return gurmukhi_block_only(cleaned_source) == gurmukhi_block_only(sanitize_unicode(back));
+    return gurmukhi_block_only(cleaned_source) == gurmukhi_block_only(sanitize_unicode_lines(back));
 }
 
 } // namespace tolmerin

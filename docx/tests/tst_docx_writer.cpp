@@ -1,5 +1,5 @@
 // The Word writer keeps every character that XML 1.0 can hold, U+FEFF included wherever it
-// stands, and drops only the others: read back by the Word reader.
+// stands, and drops only the others, each line a paragraph: read back by the Word reader.
 #include "docx_reader.h"
 #include "docx_writer.h"
 
@@ -29,8 +29,9 @@ private slots:
         unholdable += QStringLiteral("x");
         unholdable += QChar(0xDC00); // a low surrogate alone
         QTest::newRow("unholdable") << "a" + unholdable + "b" << QStringLiteral("axb");
-        // A line ends in a line feed; the carriage return of CR LF is part of the line break.
+        // Each line a paragraph; the carriage return of CR LF is part of the line break.
         QTest::newRow("crlf") << QStringLiteral("a\r\nb") << QStringLiteral("a\nb");
+        QTest::newRow("blank-line") << QStringLiteral("a\n\nb\n") << QStringLiteral("a\n\nb\n");
         // Read back as written. (QStringView: Qt's fromUtf16 and fromUtf8 drop a leading U+FEFF.)
         const std::pair<const char*, QStringView> kept[] = {
             {"feff-after-line-feed", u"a\n\uFEFFb"},
@@ -50,7 +51,7 @@ private slots:
         const QTemporaryDir folder;
         const QString path = folder.filePath("characters.docx");
         save_docx(path, text, RunStyle {"Raavi", 26});
-        QCOMPARE(read_docx_paragraphs(path), QStringList {read_back});
+        QCOMPARE(read_docx_paragraphs(path), read_back.split('\n'));
     }
 };
 

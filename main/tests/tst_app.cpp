@@ -194,11 +194,12 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        const QString cleaned = kTyped;
+        // The untidy input below, its two paragraphs kept apart by one blank line.
+        const QString cleaned = kTyped.section(' ', 0, 0) + "\n\n" + kTyped.section(' ', 1);
         QTest::newRow("Gurmukhi (Unicode)") << "Gurmukhi (Unicode)" << cleaned;
         QTest::newRow("Raavi (Unicode)") << "Raavi (Unicode)" << cleaned;
-        QTest::newRow("Asees") << "Asees" << QStringLiteral("feskp fgqEth");
-        QTest::newRow("Anmol Lipi") << "Anmol Lipi" << QStringLiteral("ikqwb ipRQvI");
+        QTest::newRow("Asees") << "Asees" << QStringLiteral("feskp\n\nfgqEth");
+        QTest::newRow("Anmol Lipi") << "Anmol Lipi" << QStringLiteral("ikqwb\n\nipRQvI");
         QTest::newRow("Joy") << "Joy" << engine(cleaned, "Joy");
         QTest::newRow("Gurbani") << "Gurbani" << engine(cleaned, "GurbaniLipi");
         QTest::newRow("AmritLipi") << "AmritLipi" << cleaned;
@@ -211,9 +212,9 @@ private slots:
         QFETCH(QString, expected);
         Window w;
         w.dropdown->setCurrentText(label);
-        // Untidy input: the pane shows it cleaned, on one line.
-        w.source->setPlainText(
-            "  " + kTyped.section(' ', 0, 0) + "\u00A0\n\n" + kTyped.section(' ', 1) + "\n");
+        // Untidy input: the pane shows it cleaned, its paragraphs kept.
+        w.source->setPlainText("  " + kTyped.section(' ', 0, 0) + "\u00A0\n \n\n"
+            + kTyped.section(' ', 1) + "\n");
         QSignalSpy conversions(&w.app, &App::conversion_updated);
         QVERIFY(conversions.wait(1000));
         QCOMPARE(w.target->toPlainText(), expected);

@@ -86,14 +86,15 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("shown");
+        // The two lines typed, a paragraph each.
         QTest::newRow("Asees") << "Asees"
                                << "Asees"
-                               << "feskp fgqEth";
+                               << "feskp\nfgqEth";
         QTest::newRow("Gurmukhi (Unicode)")
             << "Gurmukhi (Unicode)"
             << "Raavi"
             << QStringLiteral(
-                   "\u0A15\u0A3F\u0A24\u0A3E\u0A2C \u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
+                   "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40");
     }
     void opens_in_a_word_processor()
     {
@@ -107,7 +108,9 @@ private slots:
                 "\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n\u0A2A\u0A4D\u0A30\u0A3F\u0A25\u0A35\u0A40"),
             path);
         const QList<WordRun> runs = word_runs_in_file(path);
-        QCOMPARE(faces_and_texts(runs), QStringList {face + "|" + shown});
+        QCOMPARE(faces_and_texts(runs),
+            (QStringList {
+                face + "|" + shown.section('\n', 0, 0), face + "|" + shown.section('\n', 1)}));
         QCOMPARE(runs.value(0).size + " " + runs.value(0).size_cs, QStringLiteral("26 26"));
         if (!kReadersRunHere)
             QSKIP(kNoReaders);
@@ -118,28 +121,32 @@ private slots:
 
         const QString document = opened_by_libreoffice(path, work);
         QVERIFY2(!document.startsWith("FAILED"), qPrintable(document));
-        QVERIFY(document.contains(">" + shown + "<"));
+        QVERIFY(document.contains(">" + shown.section('\n', 0, 0) + "<"));
+        QVERIFY(document.contains(">" + shown.section('\n', 1) + "<"));
         QVERIFY(document.contains("svg:font-family=\"" + face + "\""));
         const QRegularExpression run_style("style:font-name=\"" + face
             + "\" fo:font-size=\"13pt\".*style:font-size-complex=\"13pt\"");
         QVERIFY(run_style.match(document).hasMatch());
     }
 
-    void line_feeds_break_the_line_and_unholdable_characters_are_dropped()
+    void each_line_is_a_paragraph_and_unholdable_characters_are_dropped()
     {
         const QTemporaryDir work;
         const QString path = work.filePath("odd.docx");
         QString text = QStringLiteral("one\ntwo\x01three");
         text += QChar(0xD800); // a lone surrogate
-        text += QStringLiteral("\tfour");
+        text += QStringLiteral("\tfour\n\nfive");
         save_docx(path, text, RunStyle {"Joy", 26});
-        QCOMPARE(faces_and_texts(word_runs_in_file(path)), QStringList {"Joy|one\ntwothree\tfour"});
+        QCOMPARE(faces_and_texts(word_runs_in_file(path)),
+            (QStringList {"Joy|one", "Joy|twothree\tfour", "Joy|five"}));
         if (!kReadersRunHere)
             QSKIP(kNoReaders);
         QVERIFY(!parts_read_by_python(path).startsWith("FAILED"));
         const QString document = opened_by_libreoffice(path, work);
-        QVERIFY2(document.contains("one<text:line-break/>twothree<text:tab/>four"),
-            qPrintable(document));
+        const QRegularExpression paragraphs(
+            ">one</text:span></text:p>\\s*<text:p [^>]*><text:span [^>]*>twothree<text:tab/>four"
+            "</text:span></text:p>\\s*<text:p [^>]*/>\\s*<text:p [^>]*><text:span [^>]*>five<");
+        QVERIFY2(paragraphs.match(document).hasMatch(), qPrintable(document));
     }
 
     void each_run_keeps_its_own_face()

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <docx_reader.h>
 #include <punjabi_font_converter.h>
 #include <sanitize.h>
 
@@ -207,6 +208,32 @@ private slots:
         QCOMPARE(w.status->text(), QStringLiteral("before"));
         QCOMPARE(w.app.findChild<QPushButton*>("copyL")->styleSheet(),
             QStringLiteral(" background-color: #a29bfe;"));
+    }
+
+    // A letter's paragraphs stay apart in the converted pane, both copies, Verify and Export.
+    void paragraphs_are_kept_everywhere()
+    {
+        const QTemporaryDir dir;
+        Window w(dir.filePath("letter.docx"));
+        w.dropdown->setCurrentText("Anmol Lipi");
+        QSignalSpy conversions(&w.app, &App::conversion_updated);
+        w.source->setPlainText(
+            QStringLiteral("ਸ੍ਰੀਮਾਨ  ਜੀ,\r\n\r\n\r\nਤੁਹਾਡੀ ਚਿੱਠੀ ਮਿਲੀ।\nਧੰਨਵਾਦ Office"));
+        QVERIFY(conversions.wait(1000));
+        const QString lines = QStringLiteral("sRImwn jI,\n\nquhwfI ic~TI imlI[\nDMnvwd ");
+        QCOMPARE(w.target->toPlainText(), lines + "Office");
+        w.click("copyR");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), lines + "Office");
+        QVERIFY2(copied->html().contains("jI,<br><br>quhwfI ic~TI imlI[<br>DMnvwd "),
+            qPrintable(copied->html()));
+        w.click("verify");
+        QCOMPARE(w.status->text(), QStringLiteral("\u2705 Round-trip match!"));
+        w.click("export");
+        // Read back by the fonts it was written in.
+        QCOMPARE(read_docx_paragraphs(dir.filePath("letter.docx")),
+            (QStringList {QStringLiteral("ਸ੍ਰੀਮਾਨ ਜੀ,"), "", QStringLiteral("ਤੁਹਾਡੀ ਚਿੱਠੀ ਮਿਲੀ।"),
+                QStringLiteral("ਧੰਨਵਾਦ Office")}));
     }
 
     void copy_converted_names_the_face_in_html()

@@ -54,7 +54,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("A \u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 ")),
             qPrintable(text));
         QVERIFY(text.endsWith(kTail + " B"));
-        QVERIFY(!text.contains('\n'));
+        QCOMPARE(text.count('\n'), 6); // the document's seven paragraphs, a line each
         QCOMPARE(w.source->textCursor().position(), text.size() - 2);
         QCOMPARE(w.status->text(), QStringLiteral("\U0001F4C1 Loaded: word.docx"));
         QCOMPARE(w.app.findChild<QPushButton*>("upload")->styleSheet(),
