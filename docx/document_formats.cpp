@@ -1,6 +1,10 @@
 #include "document_formats.h"
 
 #include "docx_reader.h"
+#include "odt_conversion.h"
+#include "odt_reader.h"
+#include "rtf_conversion.h"
+#include "rtf_reader.h"
 #include "word97.h"
 
 #include <QFileInfo>
@@ -11,17 +15,27 @@ namespace tolmerin {
 
 namespace {
 
+QStringList read_word97(const QString& path, const FontEncodings& fonts)
+{
+    const QTemporaryDir work;
+    return read_docx_paragraphs(word97_as_docx(path, work.path()), fonts);
+}
+
+ConversionReport convert_word97(const QString& source, const QString& output,
+    const DocumentTarget& target, const FontEncodings& fonts)
+{
+    const QTemporaryDir work;
+    return convert_document(word97_as_docx(source, work.path()), output, target, fonts);
+}
+
 // clang-format off
 constexpr DocumentFormat kFormats[] = {
-    {"Word",    "docx", "docx"},
-    {"Word 97", "doc",  "docx"},
+    {"Word",    "docx", "docx", read_docx_paragraphs, convert_document},
+    {"Word 97", "doc",  "docx", read_word97,          convert_word97},
+    {"OpenDocument", "odt", "odt", read_odt_paragraphs, convert_odt_document},
+    {"RTF",     "rtf",  "rtf",  read_rtf_paragraphs,  convert_rtf_document},
 };
 // clang-format on
-
-bool is_word97(const DocumentFormat* format)
-{
-    return format == &kFormats[1];
-}
 
 const DocumentFormat& format_or_fail(const QString& path)
 {
@@ -30,20 +44,6 @@ const DocumentFormat& format_or_fail(const QString& path)
         throw DocxError(QStringLiteral("not a document that can be converted: %1").arg(path));
     return *format;
 }
-
-// A temporary .docx of a Word 97 file, or the file itself.
-class AsWordFile
-{
-public:
-    explicit AsWordFile(const QString& path)
-        : path_(is_word97(&format_or_fail(path)) ? word97_as_docx(path, work_.path()) : path)
-    { }
-    const QString& path() const { return path_; }
-
-private:
-    QTemporaryDir work_;
-    QString path_;
-};
 
 } // namespace
 
@@ -78,15 +78,13 @@ QString converted_file_name(const QString& path)
 
 QStringList read_document_paragraphs(const QString& path, const FontEncodings& fonts)
 {
-    const AsWordFile word(path);
-    return read_docx_paragraphs(word.path(), fonts);
+    return format_or_fail(path).read(path, fonts);
 }
 
 ConversionReport convert_any_document(const QString& source, const QString& output,
     const DocumentTarget& target, const FontEncodings& fonts)
 {
-    const AsWordFile word(source);
-    return convert_document(word.path(), output, target, fonts);
+    return format_or_fail(source).convert(source, output, target, fonts);
 }
 
 } // namespace tolmerin

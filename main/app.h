@@ -63,7 +63,7 @@ public:
 
     void upload_file();
     // Converts a Word document the user chooses into the dropdown's encoding, by its fonts.
-    void convert_word_document();
+    void convert_document_file();
     // Reads the file on a worker into the source pane, at the cursor of this moment; refused
     // with a message while another file is read or converted. Upload comes here.
     void read_file(const QString& path);

@@ -1,38 +1,38 @@
-// Convert Word Document: a whole .docx converted by its fonts into the dropdown's encoding and
-// saved beside it, with a report of what was converted.
+// Convert Document: a whole document (Word, Word 97, RTF...) converted by its fonts into the
+// dropdown's encoding and saved beside it, with a report of what was converted.
 #include "app.h"
 #include "file_task.h"
+#include "readable_files.h"
 #include "target_fonts.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <document_conversion.h>
+#include <document_formats.h>
 #include <registry.h>
 
 namespace tolmerin {
 
 namespace {
 
-constexpr char kWordFilter[] = "Word Documents (*.docx)";
-
-// "letter.docx" converted into AnmolLipi is proposed as "letter-AnmolLipi.docx" beside it.
+// "letter.doc" converted into AnmolLipi is proposed as "letter-AnmolLipi.docx" beside it.
 QString proposed_output(const QString& source, const QString& encoding)
 {
     const QFileInfo file(source);
-    return file.dir().filePath(file.completeBaseName() + '-' + encoding + ".docx");
+    const QFileInfo converted(converted_file_name(source));
+    return file.dir().filePath(file.completeBaseName() + '-' + encoding + '.' + converted.suffix());
 }
 
 } // namespace
 
-void App::convert_word_document()
+void App::convert_document_file()
 {
     const QString label = ddFont->currentText();
     QString encoding = encoding_for_label(label);
     if (encoding == QLatin1String(NO_CONVERSION))
         encoding = QString::fromLatin1(CONV_SOURCE_UNICODE.data(), int(CONV_SOURCE_UNICODE.size()));
-    const QString title = QStringLiteral("Convert Word Document");
+    const QString title = QStringLiteral("Convert Document");
     if (refuse_second_task(title))
         return;
     if (find_font_config(encoding.toStdString()) == nullptr) {
@@ -42,23 +42,23 @@ void App::convert_word_document()
                 .arg(label));
         return;
     }
-    const QString source = dialogs->open_file_name(this, QStringLiteral("Select Word Document"),
-        preferences.folder(DialogFolder::Document), QString::fromLatin1(kWordFilter));
+    const QString source = dialogs->open_file_name(this, QStringLiteral("Select Document"),
+        preferences.folder(DialogFolder::Document), document_filter());
     if (source.isEmpty())
         return;
     remember_folder(DialogFolder::Document, source);
     QString output = dialogs->save_file_name(this, QStringLiteral("Save Converted Document"),
-        proposed_output(source, encoding), QString::fromLatin1(kWordFilter));
+        proposed_output(source, encoding), converted_document_filter(source));
     if (output.isEmpty())
         return;
     if (QFileInfo(output).suffix().isEmpty())
-        output += QStringLiteral(".docx");
+        output += '.' + QFileInfo(converted_file_name(source)).suffix();
     const DocumentTarget target {encoding.toStdString(), face()};
     auto converter
         = std::make_unique<FileTask>(source, [source, output, target](const ReadProgress&) {
               FontEncodings fonts;
               fonts.add_user_map();
-              return convert_document(source, output, target, fonts).lines().join('\n');
+              return convert_any_document(source, output, target, fonts).lines().join('\n');
           });
     // The report names the target as the dropdown does, not by the engine's name for it.
     connect(converter.get(), &FileTask::job_done, this,

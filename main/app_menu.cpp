@@ -28,8 +28,8 @@ void App::build_menu(QVBoxLayout* root)
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     add_action(file, QStringLiteral("&Upload (PDF/DOCX/Image)\u2026"), QKeySequence::Open, this,
         &App::upload_file);
-    add_action(file, QStringLiteral("Convert &Word Document\u2026"), QKeySequence(), this,
-        &App::convert_word_document);
+    add_action(file, QStringLiteral("Convert &Document\u2026"), QKeySequence(), this,
+        &App::convert_document_file);
     add_action(
         file, QStringLiteral("&Export to Word\u2026"), QKeySequence::Save, this, &App::export_word);
     file->addSeparator();

@@ -1,7 +1,9 @@
 #include "readable_files.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
+#include <document_formats.h>
 
 namespace tolmerin {
 
@@ -9,22 +11,21 @@ namespace {
 
 struct ReadableKind
 {
-    const char* name;
-    const char* extensions; // separated by blanks, without the dot
+    QString name;
+    QStringList extensions; // without the dot
 };
 
-// clang-format off
-constexpr ReadableKind kReadableKinds[] = {
-    {"PDF",    "pdf"},
-    {"Word",   "docx doc"}, // .doc through LibreOffice
-    {"Images", "png jpg jpeg"},
-    {"Text",   "txt"},
-};
-// clang-format on
-
-QStringList extensions_of(const ReadableKind& kind)
+// The kinds the reader takes: PDF, each document format, images and text.
+QList<ReadableKind> readable_kinds()
 {
-    return QString::fromLatin1(kind.extensions).split(' ');
+    QList<ReadableKind> kinds {{QStringLiteral("PDF"), {QStringLiteral("pdf")}}};
+    for (const DocumentFormat* format = document_formats_begin(); format != document_formats_end();
+         ++format)
+        kinds.append({QLatin1String(format->name), {QLatin1String(format->extension)}});
+    kinds.append({QStringLiteral("Images"),
+        {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}});
+    kinds.append({QStringLiteral("Text"), {QStringLiteral("txt")}});
+    return kinds;
 }
 
 // "*.png *.jpg" or ".png, .jpg": each extension behind prefix, joined by separator.
@@ -36,27 +37,54 @@ QString listed(const QStringList& extensions, const QString& prefix, const QStri
     return items.join(separator);
 }
 
+// "Name (*.a *.b)" for a dialog's filter.
+QString filter_entry(const QString& name, const QStringList& extensions)
+{
+    return QStringLiteral("%1 (%2)").arg(name, listed(extensions, QStringLiteral("*."), " "));
+}
+
+// "All Supported (...)" first, then each kind.
+QString filter_of(const QList<ReadableKind>& kinds)
+{
+    QStringList all;
+    QStringList entries;
+    for (const ReadableKind& kind : kinds) {
+        all << kind.extensions;
+        entries << filter_entry(kind.name, kind.extensions);
+    }
+    entries.prepend(filter_entry(QStringLiteral("All Supported"), all));
+    return entries.join(QStringLiteral(";;"));
+}
+
 } // namespace
 
 QString upload_filter()
 {
-    QStringList all;
-    QStringList entries;
-    for (const ReadableKind& kind : kReadableKinds) {
-        all << extensions_of(kind);
-        entries << QStringLiteral("%1 (%2)").arg(
-            QLatin1String(kind.name), listed(extensions_of(kind), QStringLiteral("*."), " "));
-    }
-    entries.prepend(
-        QStringLiteral("All Supported (%1)").arg(listed(all, QStringLiteral("*."), " ")));
-    return entries.join(QStringLiteral(";;"));
+    return filter_of(readable_kinds());
+}
+
+QString document_filter()
+{
+    QList<ReadableKind> documents;
+    for (const DocumentFormat* format = document_formats_begin(); format != document_formats_end();
+         ++format)
+        documents.append({QLatin1String(format->name), {QLatin1String(format->extension)}});
+    return filter_of(documents);
+}
+
+QString converted_document_filter(const QString& source)
+{
+    const DocumentFormat* format = document_format_of(source);
+    const QString extension = QLatin1String(format != nullptr ? format->output_extension : "docx");
+    const DocumentFormat* output = document_format_of("." + extension);
+    return filter_entry(QLatin1String(output->name), {extension});
 }
 
 bool is_readable_file(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
-    for (const ReadableKind& kind : kReadableKinds) {
-        if (extensions_of(kind).contains(extension))
+    for (const ReadableKind& kind : readable_kinds()) {
+        if (kind.extensions.contains(extension))
             return true;
     }
     return false;
@@ -65,9 +93,9 @@ bool is_readable_file(const QString& path)
 QString readable_files_line()
 {
     QStringList kinds;
-    for (const ReadableKind& kind : kReadableKinds)
+    for (const ReadableKind& kind : readable_kinds())
         kinds << QStringLiteral("%1 (%2)").arg(
-            QLatin1String(kind.name), listed(extensions_of(kind), QStringLiteral("."), ", "));
+            kind.name, listed(kind.extensions, QStringLiteral("."), ", "));
     return QStringLiteral("Files that can be read: ") + kinds.join(QStringLiteral(", "));
 }
 

@@ -213,8 +213,8 @@ private slots:
         Window w;
         w.dropdown->setCurrentText(label);
         // Untidy input: the pane shows it cleaned, its paragraphs kept.
-        w.source->setPlainText("  " + kTyped.section(' ', 0, 0) + "\u00A0\n \n\n"
-            + kTyped.section(' ', 1) + "\n");
+        w.source->setPlainText(
+            "  " + kTyped.section(' ', 0, 0) + "\u00A0\n \n\n" + kTyped.section(' ', 1) + "\n");
         QSignalSpy conversions(&w.app, &App::conversion_updated);
         QVERIFY(conversions.wait(1000));
         QCOMPARE(w.target->toPlainText(), expected);

@@ -1,4 +1,4 @@
-// Convert Word Document from the window's File menu: the dialogs it asks, the file it writes, the
+// Convert Document from the window's File menu: the dialogs it asks, the file it writes, the
 // report it shows, and its errors.
 #include "window_probe.h"
 
@@ -27,7 +27,7 @@ QAction* file_action(App& app, const QString& text)
 // Converts through the File menu and waits for the conversion, which runs on a worker.
 void convert(WindowProbe& window)
 {
-    file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+    file_action(window.app, QStringLiteral("Convert &Document\u2026"))->trigger();
     QVERIFY(QTest::qWaitFor([&] { return !window.app.is_busy(); }, 60000));
 }
 
@@ -44,8 +44,7 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::newRow("upload") << QStringLiteral("&Upload (PDF/DOCX/Image)\u2026")
                                 << QKeySequence(QKeySequence::Open);
-        QTest::newRow("convert") << QStringLiteral("Convert &Word Document\u2026")
-                                 << QKeySequence();
+        QTest::newRow("convert") << QStringLiteral("Convert &Document\u2026") << QKeySequence();
         QTest::newRow("export") << QStringLiteral("&Export to Word\u2026")
                                 << QKeySequence(QKeySequence::Save);
         QTest::newRow("quit") << QStringLiteral("&Quit") << QKeySequence(QKeySequence::Quit);
@@ -80,11 +79,10 @@ private slots:
 
         QVERIFY2(window.dialogs->errors.isEmpty(), qPrintable(window.dialogs->errors.join('\n')));
         QCOMPARE(window.dialogs->asked.value(1),
-            "Save Converted Document|" + dir.filePath("letter-AnmolUni.docx")
-                + "|Word Documents (*.docx)");
+            "Save Converted Document|" + dir.filePath("letter-AnmolUni.docx") + "|Word (*.docx)");
         QCOMPARE(window.status->text(), QStringLiteral("\U0001F4BE Saved: unicode letter.docx"));
         const QString report = window.dialogs->notes.value(0);
-        QVERIFY2(report.startsWith("Convert Word Document|letter.docx converted into " + label
+        QVERIFY2(report.startsWith("Convert Document|letter.docx converted into " + label
                      + " as unicode letter.docx:\n\nconverted 6 runs set in AnmolLipi\n"),
             qPrintable(report));
         QCOMPARE(read_docx_paragraphs(dir.filePath("unicode letter.docx")).value(5),
@@ -114,7 +112,7 @@ private slots:
                                 << "Conversion Error|Failed to convert document:\nnot a Word "
                                    "document (the file is no zip archive)";
         QTest::newRow("no-table") << "AmritLipi" << fixture("legacy.docx")
-                                  << "Convert Word Document|\"AmritLipi\" has no conversion table";
+                                  << "Convert Document|\"AmritLipi\" has no conversion table";
     }
     void failures_are_shown_and_nothing_is_written()
     {
@@ -140,7 +138,7 @@ private slots:
         WindowProbe window;
         window.dialogs->open_answer = fixture("legacy.docx");
         window.dialogs->save_answer = dir.filePath("out.docx");
-        file_action(window.app, QStringLiteral("Convert &Word Document\u2026"))->trigger();
+        file_action(window.app, QStringLiteral("Convert &Document\u2026"))->trigger();
         QVERIFY(window.app.is_busy());
         QCOMPARE(window.status->text(), QStringLiteral("Converting legacy.docx\u2026"));
         QVERIFY(!window.app.findChild<QWidget*>("readProgress")->isHidden());

@@ -100,7 +100,7 @@ struct Window : WindowProbe
 QString read_alone(const QString& name)
 {
     WindowProbe w;
-    return sanitize_unicode(w.app.read_text(fixture(name)));
+    return sanitize_unicode_lines(w.app.read_text(fixture(name)));
 }
 
 } // namespace
@@ -272,8 +272,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !w.dialogs->errors.isEmpty(); }, kReadTimeoutMs));
         QCOMPARE(w.dialogs->errors,
             QStringList {"Read Error|Failed to read letter.wpd:\nUnsupported file type\n"
-                         "Files that can be read: PDF (.pdf), Word (.docx, .doc), "
-                         "Images (.png, .jpg, .jpeg), Text (.txt)"});
+                         "Files that can be read: PDF (.pdf), Word (.docx), Word 97 (.doc), "
+                         "OpenDocument (.odt), RTF (.rtf), Images (.png, .jpg, .jpeg), "
+                         "Text (.txt)"});
         QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
     }
 

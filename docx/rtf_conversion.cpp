@@ -1,0 +1,177 @@
+#include "rtf_conversion.h"
+
+#include "rtf_code_pages.h"
+#include "rtf_plan.h"
+#include "rtf_reader.h"
+#include "rtf_run_writer.h"
+#include "rtf_stories.h"
+#include "rtf_tokenizer.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <registry.h>
+
+namespace tolmerin {
+
+namespace {
+
+struct Replacement
+{
+    int begin;
+    int end;
+    QByteArray bytes;
+};
+
+// The new file, written as the file is read: its own bytes up to each rewritten run, then the run
+// rewritten. Runs come in order once no paragraph is open around them.
+class SplicedRtf
+{
+public:
+    explicit SplicedRtf(const QByteArray& source)
+        : source_(source)
+    { }
+
+    void replace(int begin, int end, QByteArray bytes)
+    {
+        pending_.push_back({begin, end, std::move(bytes)});
+    }
+
+    // Writes out what is pending; called when no paragraph is open.
+    void flush()
+    {
+        // Stable: an insertion stays before the run that begins where it stands.
+        std::stable_sort(pending_.begin(), pending_.end(),
+            [](const Replacement& a, const Replacement& b) { return a.begin < b.begin; });
+        for (const Replacement& replacement : pending_) {
+            if (!changed_)
+                result_.reserve(source_.size() + source_.size() / 2);
+            changed_ = true;
+            result_.append(source_.constData() + copied_, replacement.begin - copied_);
+            result_ += replacement.bytes;
+            copied_ = replacement.end;
+        }
+        pending_.clear();
+    }
+
+    bool changed() const { return changed_; }
+
+    QByteArray take()
+    {
+        result_.append(source_.constData() + copied_, source_.size() - copied_);
+        result_.squeeze();
+        return std::move(result_);
+    }
+
+private:
+    const QByteArray& source_;
+    std::vector<Replacement> pending_;
+    QByteArray result_;
+    int copied_ = 0;
+    bool changed_ = false;
+};
+
+// Whether converted text can be written in font: Unicode as \u, legacy text as Windows-1252
+// bytes, which a symbol font takes as its glyphs.
+bool can_hold(const RtfFontTable& table, int font, bool unicode)
+{
+    const int code_page = table.code_page(font);
+    return unicode ? code_page != kSymbolCodePage
+                   : code_page == kWindows1252 || code_page == kSymbolCodePage;
+}
+
+QByteArray escaped_name(const QString& family)
+{
+    QByteArray rtf;
+    for (const char32_t c : family.toStdU32String()) {
+        if (c >= 0x20 && c <= 0x7E && c != ';') {
+            if (c == '\\' || c == '{' || c == '}')
+                rtf += '\\';
+            rtf += char(c);
+        } else if (c <= 0xFFFF) {
+            rtf += "\\u" + QByteArray::number(c > 0x7FFF ? int(c) - 0x10000 : int(c)) + '?';
+        }
+    }
+    return rtf;
+}
+
+// The face's font: one of the table's with its family, or a new entry added to the table (or a
+// table made for it) where the first rewritten run needs it.
+RtfFace face_for(
+    const RtfStoryReader& reader, const QString& family, bool unicode, SplicedRtf& spliced)
+{
+    const RtfFontTable& table = reader.font_table();
+    int last = table.default_font();
+    for (auto it = table.fonts().cbegin(); it != table.fonts().cend(); ++it) {
+        if (it.value().family.compare(family, Qt::CaseInsensitive) == 0
+            && can_hold(table, it.key(), unicode))
+            return {it.key(), unicode};
+        last = std::max(last, it.key());
+    }
+    const int number = last + 1;
+    // \fcharset0: Word and LibreOffice then draw Unicode by its code points and legacy text by
+    // its Windows-1252 bytes, the characters the legacy font's own table maps.
+    const QByteArray entry
+        = "{\\f" + QByteArray::number(number) + "\\fnil\\fcharset0 " + escaped_name(family) + ";}";
+    if (reader.font_table_end() >= 0)
+        spliced.replace(reader.font_table_end(), reader.font_table_end(), entry);
+    else
+        spliced.replace(reader.header_end(), reader.header_end(), "{\\fonttbl" + entry + "}");
+    return {number, unicode};
+}
+
+} // namespace
+
+ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
+    const DocumentTarget& target, const FontEncodings& fonts)
+{
+    const FontConfig* config = find_font_config(target.encoding);
+    if (config == nullptr)
+        throw DocxError("no encoding is registered as " + QString::fromStdString(target.encoding));
+    const bool unicode = !config->moveRightCharacters.empty();
+    RtfStoryReader reader(rtf, file_name, fonts);
+    RtfPlanner planner(reader.font_table(), fonts, target.encoding);
+    SplicedRtf spliced(rtf);
+    std::optional<RtfFace> face;
+    ConversionReport report;
+    reader.read([&](const RtfParagraph& paragraph) {
+        const ParagraphPlan plan = planner.plan(paragraph, report.counts);
+        const PlannedPiece* begin = plan.pieces.data();
+        const PlannedPiece* const pieces_end = begin + plan.pieces.size();
+        for (std::size_t run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
+            const PlannedPiece* end = std::find_if(begin, pieces_end,
+                [run_index](const PlannedPiece& piece) { return piece.run != int(run_index); });
+            if (plan.rewritten[run_index]) {
+                if (!face)
+                    face = face_for(reader, target.face, unicode, spliced);
+                const RtfRun& run = paragraph.runs[run_index];
+                spliced.replace(
+                    run.begin, run.end, rewritten_rtf_run(paragraph, run, begin, end, *face));
+            }
+            begin = end;
+        }
+        if (!paragraph.enclosed)
+            spliced.flush();
+    });
+    spliced.flush();
+    if (spliced.changed())
+        rtf = spliced.take();
+    return report;
+}
+
+ConversionReport convert_rtf_document(const QString& source, const QString& output,
+    const DocumentTarget& target, const FontEncodings& fonts)
+{
+    const QFileInfo source_file(source);
+    const QFileInfo output_file(output);
+    if (output_file.exists()
+        && (output_file.canonicalFilePath() == source_file.canonicalFilePath()))
+        throw DocxError(
+            QStringLiteral("refusing to write %1 over the document it converts").arg(output));
+    QByteArray rtf = read_rtf_file(source);
+    const ConversionReport report = convert_rtf(rtf, source, target, fonts);
+    save_atomically(output, rtf);
+    return report;
+}
+
+} // namespace tolmerin
