@@ -24,9 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString path = fuzz::file_of(data, size, QStringLiteral("input.pdf"));
 #ifdef TOLMERIN_WITH_POPPLER_TEXT
-    read_or_fail([&path] { poppler_page_texts(path); });
     read_or_fail([&path] { poppler_page_spans(path); });
-    read_or_fail([&path] { poppler_font_names(path); });
 #endif
 #ifdef TOLMERIN_WITH_MUPDF
     read_or_fail([&path] { mupdf_page_spans(path); });

@@ -63,46 +63,12 @@ QString recognize(const QImage& image, int dpi, OcrEngine& engine, const std::at
     return engine.recognize(to_bilevel(image), dpi, cancel);
 }
 
-// A PDF's pages as an extractor reads them: in spans when a span's font names a legacy encoding,
-// otherwise as plain texts in the shape the extractor has always given.
-struct PdfPages
-{
-    std::vector<PageSpans> spans;
-    QStringList texts;
-};
-
-#ifdef TOLMERIN_WITH_POPPLER_TEXT
-// Poppler lists a document's fonts much faster than it reads its words, so it reads them only
-// when some font names a legacy encoding.
-PdfPages poppler_pages(const QString& path, const FontEncodings& fonts)
-{
-    const QStringList names = poppler_font_names(path);
-    if (std::any_of(names.begin(), names.end(),
-            [&fonts](const QString& name) { return !fonts.legacy_encoding(name).empty(); })) {
-        std::vector<PageSpans> spans = poppler_page_spans(path);
-        if (has_legacy_span(spans, fonts))
-            return {std::move(spans), {}};
-    }
-    return {{}, poppler_page_texts(path)};
-}
-#endif
-
-#ifdef TOLMERIN_WITH_MUPDF
-PdfPages mupdf_pages(const QString& path, const FontEncodings& fonts)
-{
-    std::vector<PageSpans> spans = mupdf_page_spans(path);
-    if (has_legacy_span(spans, fonts))
-        return {std::move(spans), {}};
-    return {{}, texts_of(spans)};
-}
-#endif
-
 // A text extractor of the PDF chain: its pages' texts are joined with separator.
 struct TextExtractor
 {
     const char* name;
     const char* next; // named in the diagnostic when this one fails
-    PdfPages (*pages)(const QString& path, const FontEncodings& fonts);
+    std::vector<PageSpans> (*pages)(const QString& path);
     char separator; // '\0': none
 };
 
@@ -110,30 +76,26 @@ struct TextExtractor
 // clang-format off
 const std::vector<TextExtractor> kTextExtractors = {
 #ifdef TOLMERIN_WITH_POPPLER_TEXT
-    {"Poppler", "MuPDF", &poppler_pages, '\0'},
+    {"Poppler", "MuPDF", &poppler_page_spans, '\0'},
 #endif
 #ifdef TOLMERIN_WITH_MUPDF
-    {"MuPDF",   "OCR",   &mupdf_pages,   '\n'},
+    {"MuPDF",   "OCR",   &mupdf_page_spans,   '\n'},
 #endif
 };
 // clang-format on
 
-// The text of a text layer, read by its fonts when it comes in spans, else by the script
-// decision; nullopt when it holds nothing visible, for the next back end to try.
-std::optional<QString> text_layer(const PdfPages& pages, char separator, const FontEncodings& fonts,
-    const PunjabiFontConverter& converter)
+// The text of a text layer, each span read by its font; nullopt when it holds nothing visible, for
+// the next back end to try.
+std::optional<QString> text_layer(const std::vector<PageSpans>& pages, char separator,
+    const FontEncodings& fonts, const PunjabiFontConverter& converter)
 {
-    const QString joint = separator ? QString(QLatin1Char(separator)) : QString();
-    if (!pages.spans.empty()) {
-        QStringList texts;
-        for (const PageSpans& page : pages.spans)
-            texts << spans_to_unicode(page, fonts, converter);
-        return with_clusters_whole(texts.join(joint));
-    }
-    const QString text = pages.texts.join(joint);
+    QStringList texts;
+    for (const PageSpans& page : pages)
+        texts << spans_to_unicode(page, fonts, converter);
+    const QString text = texts.join(separator ? QString(QLatin1Char(separator)) : QString());
     if (!has_visible_text(text))
         return std::nullopt;
-    return with_clusters_whole(to_unicode(text, converter));
+    return with_clusters_whole(text);
 }
 
 QString read_pdf(const QString& path, const PunjabiFontConverter& converter,
@@ -144,7 +106,7 @@ QString read_pdf(const QString& path, const PunjabiFontConverter& converter,
             throw ReadCancelled();
         try {
             const std::optional<QString> text
-                = text_layer(extractor.pages(path, fonts), extractor.separator, fonts, converter);
+                = text_layer(extractor.pages(path), extractor.separator, fonts, converter);
             if (text)
                 return *text;
         } catch (const std::exception& error) {

@@ -37,6 +37,26 @@ private:
     QHash<QString, std::string_view> encodings_;
 };
 
+// spans with each span in no font split after each of its line feeds, so that each of its lines
+// is read by itself.
+PageSpans with_nameless_lines_apart(const PageSpans& spans)
+{
+    PageSpans result;
+    for (const TextSpan& span : spans) {
+        if (!span.font.isEmpty()) {
+            result.push_back(span);
+            continue;
+        }
+        for (int begin = 0; begin < span.text.size();) {
+            const int feed = span.text.indexOf(QLatin1Char('\n'), begin);
+            const int end = feed < 0 ? int(span.text.size()) : feed + 1;
+            result.push_back({span.text.mid(begin, end - begin), QString()});
+            begin = end;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 void add_text(PageSpans& spans, const QString& text, const QString& font)
@@ -62,24 +82,6 @@ QString text_of(const PageSpans& spans)
     return text;
 }
 
-QStringList texts_of(const std::vector<PageSpans>& pages)
-{
-    QStringList texts;
-    for (const PageSpans& spans : pages)
-        texts << text_of(spans);
-    return texts;
-}
-
-bool has_legacy_span(const std::vector<PageSpans>& pages, const FontEncodings& fonts)
-{
-    EncodingCache encoding_of(fonts);
-    return std::any_of(pages.begin(), pages.end(), [&](const PageSpans& spans) {
-        return std::any_of(spans.begin(), spans.end(), [&](const TextSpan& span) {
-            return !is_blank(span.text) && !encoding_of(span.font).empty();
-        });
-    });
-}
-
 QString spans_to_unicode(
     const PageSpans& spans, const FontEncodings& fonts, const PunjabiFontConverter& converter)
 {
@@ -97,9 +99,13 @@ QString spans_to_unicode(
                 stretch.toStdU32String(), stretch_encoding, kUnicodeEncoding));
         stretch.clear();
     };
-    for (const TextSpan& span : spans) {
-        const std::string_view encoding
-            = is_blank(span.text) ? stretch_encoding : encoding_of(span.font);
+    const auto encoding_of_span = [&](const TextSpan& span) {
+        if (is_blank(span.text))
+            return stretch_encoding;
+        return span.font.isEmpty() ? plainly_legacy_encoding(span.text) : encoding_of(span.font);
+    };
+    for (const TextSpan& span : with_nameless_lines_apart(spans)) {
+        const std::string_view encoding = encoding_of_span(span);
         if (encoding != stretch_encoding) {
             end_stretch();
             stretch_encoding = encoding;

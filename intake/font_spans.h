@@ -1,9 +1,9 @@
 // Page text in spans of one font each, and its reading by fonts: spans set in a font that names a
-// legacy encoding are converted from it to Unicode, all others kept exactly as they are.
+// legacy encoding are converted from it to Unicode, lines in no font known by name from the legacy
+// encoding they are plainly in, and all others kept exactly as they are.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace tolmerin {
@@ -26,16 +26,13 @@ void add_separator(PageSpans& spans, QChar separator);
 
 // The spans' texts joined.
 QString text_of(const PageSpans& spans);
-// The text of each page.
-QStringList texts_of(const std::vector<PageSpans>& pages);
-
-// True when a span of pages with visible text is set in a font that names a legacy encoding.
-bool has_legacy_span(const std::vector<PageSpans>& pages, const FontEncodings& fonts);
 
 // The text of spans, each stretch of consecutive spans in fonts of one legacy encoding converted
 // as a whole, so that a sign typed before its consonant converts with it. A span of white space
 // alone joins the stretch before it, whatever its font; a stretch that is Unicode Gurmukhi
-// already is kept.
+// already is kept. A font that names no legacy encoding keeps its text, whatever it looks like;
+// only a line in no font known by name is read by its text, and converted only when it plainly
+// is in a legacy encoding.
 QString spans_to_unicode(
     const PageSpans& spans, const FontEncodings& fonts, const PunjabiFontConverter& converter);
 

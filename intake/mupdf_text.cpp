@@ -1,10 +1,12 @@
 #include "pdf_text.h"
 #include "read_error.h"
 #include "text_layer_spaces.h"
+#include "text_layout.h"
 
 #include <QFile>
 #include <algorithm>
 #include <code_points.h>
+#include <gurmukhi_block.h>
 #include <input_file.h>
 #include <memory>
 #include <mupdf/fitz.h>
@@ -19,13 +21,7 @@ struct ContextDeleter
     void operator()(fz_context* context) const { fz_drop_context(context); }
 };
 
-struct TextBlock
-{
-    fz_rect box;
-    PageSpans spans;
-};
-
-QString text_of(const fz_stext_char* c)
+QString char_text(const fz_stext_char* c)
 {
     QString text;
     if (c != nullptr)
@@ -33,58 +29,91 @@ QString text_of(const fz_stext_char* c)
     return text;
 }
 
-// Whether the page shows the space c that MuPDF gives between previous and c->next. MuPDF gives an
-// attaching sign no width and makes a space of the advance some fonts give it; where that is in
-// doubt, only a gap wider than such an advance is a space.
-bool page_shows_space(const fz_stext_char* previous, const fz_stext_char* c)
+// A sign that a font draws back over its letter stands where it is drawn, and MuPDF makes a space
+// of what lies between it and the next letter; a space that the letters leave narrower than this
+// share of the font size is none.
+constexpr double kLetterGapShare = 0.1;
+
+// Whether the page shows the space c that MuPDF gives between previous and c->next, the word so
+// far reaching to word_right. MuPDF gives an attaching sign no width and makes a space of the
+// advance some fonts give it; where that is in doubt, only a gap wider than such an advance is a
+// space.
+bool page_shows_space(const fz_stext_char* previous, const fz_stext_char* c, double word_right)
 {
-    if (previous == nullptr || c->next == nullptr
-        || !space_is_doubtful(text_of(previous), text_of(c->next)))
+    if (previous == nullptr || c->next == nullptr)
         return true;
-    return c->next->quad.ul.x - previous->quad.ur.x > kSignAdvanceShare * c->size;
+    if (space_is_doubtful(char_text(previous), char_text(c->next)))
+        return c->next->quad.ul.x - previous->quad.ur.x > kSignAdvanceShare * c->size;
+    if (is_dependent_sign(char32_t(previous->c)))
+        return c->next->quad.ul.x - word_right > kLetterGapShare * c->size;
+    return true;
 }
 
-// The spans of one block, its lines joined by line feeds.
-PageSpans block_spans(fz_context* context, const fz_stext_block* block)
+// The name a PDF gives font; empty where it gives none and MuPDF makes one up.
+QString name_of(fz_context* context, fz_font* font)
 {
-    PageSpans spans;
+    if (font == nullptr)
+        return QString();
+    const QString name = QString::fromUtf8(fz_font_name(context, font));
+    const bool made_up = name == QLatin1String("Unnamed") || name == QLatin1String("Unnamed-T3");
+    return made_up ? QString() : name;
+}
+
+// The words of a page, each ended by a space or by the end of its line.
+std::vector<PlacedWord> page_words(fz_context* context, const fz_stext_page* page)
+{
+    std::vector<PlacedWord> words;
+    PlacedWord word;
+    int length = 0; // of word's text
+    const auto end_word = [&words, &word, &length](bool space_after) {
+        if (!word.text.empty()) {
+            word.space_after = space_after;
+            words.push_back(std::move(word));
+        }
+        word = PlacedWord();
+        length = 0;
+    };
     const fz_font* font = nullptr;
     QString font_name;
-    for (const fz_stext_line* line = block->u.t.first_line; line != nullptr; line = line->next) {
-        if (!spans.empty())
-            add_separator(spans, QLatin1Char('\n'));
-        const fz_stext_char* previous = nullptr;
-        for (const fz_stext_char* c = line->first_char; c != nullptr; previous = c, c = c->next) {
-            if (c->c == ' ' && !page_shows_space(previous, c))
-                continue;
-            if (c->font != font) {
-                font = c->font;
-                font_name = font ? QString::fromUtf8(fz_font_name(context, c->font)) : QString();
+    for (const fz_stext_block* block = page->first_block; block != nullptr; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line* line = block->u.t.first_line; line != nullptr;
+             line = line->next) {
+            const fz_stext_char* previous = nullptr;
+            for (const fz_stext_char* c = line->first_char; c != nullptr;
+                 previous = c, c = c->next) {
+                // MuPDF ends a line in a space of its own, which stands before nothing.
+                if (c->c == ' ') {
+                    if (c->next != nullptr && page_shows_space(previous, c, word.right))
+                        end_word(true);
+                    continue;
+                }
+                if (c->font != font) {
+                    font = c->font;
+                    font_name = name_of(context, c->font);
+                }
+                const fz_rect box = fz_rect_from_quad(c->quad);
+                if (word.text.empty()) {
+                    word.left = box.x0;
+                    word.top = box.y0;
+                    word.right = box.x1;
+                    word.bottom = box.y1;
+                }
+                const QString text = char_text(c);
+                word.chars.push_back({length, double(box.x0)});
+                add_text(word.text, text, font_name);
+                length += int(text.size());
+                word.left = std::min(word.left, double(box.x0));
+                word.top = std::min(word.top, double(box.y0));
+                word.right = std::max(word.right, double(box.x1));
+                word.bottom = std::max(word.bottom, double(box.y1));
+                word.size = std::max(word.size, double(c->size));
             }
-            add_text(spans, text_of(c), font_name);
+            end_word(false);
         }
     }
-    return spans;
-}
-
-PageSpans page_spans(fz_context* context, const fz_stext_page* page)
-{
-    std::vector<TextBlock> blocks;
-    for (const fz_stext_block* block = page->first_block; block != nullptr; block = block->next) {
-        if (block->type == FZ_STEXT_BLOCK_TEXT)
-            blocks.push_back({block->bbox, block_spans(context, block)});
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const TextBlock& a, const TextBlock& b) {
-        return a.box.y0 != b.box.y0 ? a.box.y0 < b.box.y0 : a.box.x0 < b.box.x0;
-    });
-    PageSpans spans;
-    for (TextBlock& block : blocks) {
-        if (&block != &blocks.front())
-            add_separator(spans, QLatin1Char('\n'));
-        for (TextSpan& span : block.spans)
-            add_text(spans, span.text, span.font);
-    }
-    return spans;
+    return words;
 }
 
 // MuPDF reports failures by longjmp, so each call that can fail stands alone in a small function
@@ -169,7 +198,7 @@ std::vector<PageSpans> mupdf_page_spans(const QString& path)
     std::vector<PageSpans> spans;
     for (int i = 0; i < pages; ++i) {
         fz_stext_page* page = load_text_page(context, document.get(), i, path);
-        spans.push_back(page_spans(context, page));
+        spans.push_back(lay_out_page(page_words(context, page)));
         fz_drop_stext_page(context, page);
     }
     return spans;

@@ -5,23 +5,14 @@
 #include "font_spans.h"
 
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace tolmerin {
 
-// Poppler's C++ library: each page's text; a page without text may give "\f".
-QStringList poppler_page_texts(const QString& path);
-
-// Poppler: each page's words with their fonts, a space after a word where the page has one and a
-// line feed at the end of each line.
+// Poppler's C++ library: each page's words with their fonts, laid out as text_layout.h says.
 std::vector<PageSpans> poppler_page_spans(const QString& path);
 
-// Poppler: the names of the fonts the document's pages use, without reading their text.
-QStringList poppler_font_names(const QString& path);
-
-// MuPDF: each page's plain text with its blocks sorted top to bottom, then left to right, in
-// spans of one font each.
+// MuPDF: the same.
 std::vector<PageSpans> mupdf_page_spans(const QString& path);
 
 } // namespace tolmerin

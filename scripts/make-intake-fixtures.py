@@ -3,8 +3,9 @@
 
 Word and PDF files come from LibreOffice (soffice, headless), PDFs drawn by cairo from Pango's
 pango-view and Poppler's pdftocairo, page images from Poppler's pdftoppm, legacy-encoded text
-from tolmerin-convert; scanned PDFs wrap JPEG pages in a PDF
-written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
+from tolmerin-convert; scanned PDFs wrap JPEG pages, and a text layer in fonts without a name
+wraps Type 3 glyphs, in PDFs written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR
+[--bench]
 """
 import os
 import shutil
@@ -50,6 +51,29 @@ MIXED_FONTS = [
 # A word whose sihari, typed before its consonant, is set in another font than the rest of it
 # ("i" and "kqwb" of ਕਿਤਾਬ); the tests name that font's family AnmolLipi in a font map.
 SPLIT_WORD = [[("Amar Lipi Classic", "i"), ("AnmolLipi", "ਕਤਾਬ")]]
+# Pages laid out in two columns of two paragraphs each, with a gap between paragraphs. No sihari:
+# LibreOffice gives the cluster of its glyph, drawn before its consonant, only as ActualText,
+# which Debian's MuPDF does not read; and nothing that AnmolLipi types outside ASCII, which the
+# fixture fonts do not draw.
+COLUMNS = [
+    ["ਪੰਜਾਬ ਦੇ ਲੋਕ ਸਵੇਰੇ ਜਲਦੀ ਉੱਠਦੇ ਹਨ ਅਤੇ ਆਪਣੇ ਖੇਤਾਂ ਵੱਲ ਜਾਂਦੇ ਹਨ। ਉਹ ਸ਼ਾਮ ਤੱਕ ਉੱਥੇ ਕੰਮ ਕਰਦੇ ਹਨ।",
+     "ਬੱਚੇ ਸਕੂਲ ਜਾਂਦੇ ਹਨ ਅਤੇ ਸ਼ਾਮ ਵੇਲੇ ਘਰ ਆ ਕੇ ਆਪਣਾ ਕੰਮ ਕਰਦੇ ਹਨ।"],
+    ["ਮੰਡੀ ਦੇ ਬਾਜ਼ਾਰ ਅੰਦਰ ਕਣਕ ਅਤੇ ਝੋਨੇ ਦੀ ਫ਼ਸਲ ਵੇਚਣ ਲਈ ਲੋਕ ਦੂਰੋਂ ਆਉਂਦੇ ਹਨ।",
+     "ਸਰਕਾਰ ਨੇ ਇਸ ਸਾਲ ਪਾਣੀ ਦੀ ਬੱਚਤ ਲਈ ਇੱਕ ਨਵੀਂ ਯੋਜਨਾ ਸ਼ੁਰੂ ਕੀਤੀ ਹੈ।"],
+]
+# A table with borders between a title and a last line, one of its cells wrapping over three
+# lines; no sihari, as above.
+TABLE_TITLE, TABLE_END = "ਕਰਮਚਾਰੀਆਂ ਦੀ ਸੂਚੀ", "ਅੰਤ।"
+TABLE = [["ਲੜੀ ਨੰ.", "ਨਾਮ", "ਅਹੁਦਾ"],
+         ["1", "ਗੁਰਪ੍ਰੀਤ ਕੌਰ ਪੁੱਤਰੀ ਸਰਦਾਰ ਜਸਵੰਤ ਰਾਏ ਵਾਸੀ ਖੰਨਾ ਨੇੜੇ ਮੋਗਾ ਰੋਡ", "ਲੇਖਾਕਾਰ"],
+         ["2", "ਹਰਜੀਤ ਸੰਧੂ", "ਕਲਰਕ"]]
+# English in a Latin font with a little Gurmukhi in a Unicode one: too little Gurmukhi to pass
+# for a Unicode page by its script, none of it legacy.
+ENGLISH_GURMUKHI = ["S.No. 12/2024", "Subject: Application for the post of clerk",
+                    "Name: ਹਰਪ੍ਰੀਤ ਕੌਰ", "Village: ਖੰਨਾ, District Ludhiana"]
+# Lines in fonts that the PDF does not name: the legacy prose typed in AnmolLipi and in Asees, and
+# English.
+NAMELESS_ENGLISH = "S.No. 12/2024: Application for leave"
 FIXTURE_FONTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "main", "tests",
                              "fixtures", "fonts")
 
@@ -63,9 +87,11 @@ def encode(text, encoding):
                           check=True, capture_output=True).stdout.decode()
 
 
-def fodt(body, font=FONT, size="18pt", span_fonts=()):
-    """A flat OpenDocument text whose default paragraph style uses font at size; the text style
-    "T{i}" sets span_fonts[i]."""
+def fodt(body, font=FONT, size="18pt", span_fonts=(), complex_font=None, paragraph_gap="0cm"):
+    """A flat OpenDocument text whose default paragraph style uses font at size, complex_font
+    (font if None) for complex scripts, and paragraph_gap below each paragraph; the text style
+    "T{i}" sets span_fonts[i]. The section style "Columns" sets two columns, the paragraph style
+    "ColumnBreak" begins a column and the cell style "Cell" draws a cell's border."""
     faces = "".join(f'<style:font-face style:name="F{i}" svg:font-family="\'{family}\'"/>'
                     for i, family in enumerate(span_fonts))
     spans = "".join(f'<style:style style:name="T{i}" style:family="text"><style:text-properties '
@@ -79,15 +105,20 @@ def fodt(body, font=FONT, size="18pt", span_fonts=()):
   xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
   xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
   office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
- <office:font-face-decls><style:font-face style:name="F" svg:font-family="'{font}'"/>{faces}</office:font-face-decls>
+ <office:font-face-decls><style:font-face style:name="F" svg:font-family="'{font}'"/><style:font-face style:name="C" svg:font-family="'{complex_font or font}'"/>{faces}</office:font-face-decls>
  <office:styles>
   <style:default-style style:family="paragraph">
+   <style:paragraph-properties fo:margin-bottom="{paragraph_gap}"/>
    <style:text-properties style:font-name="F" fo:font-size="{size}"
-     style:font-name-complex="F" style:font-size-complex="{size}"/>
+     style:font-name-complex="C" style:font-size-complex="{size}"/>
   </style:default-style>
   <style:style style:name="Break" style:family="paragraph"><style:paragraph-properties fo:break-before="page"/></style:style>
+  <style:style style:name="ColumnBreak" style:family="paragraph"><style:paragraph-properties fo:break-before="column"/></style:style>
  </office:styles>
- <office:automatic-styles>{spans}</office:automatic-styles>
+ <office:automatic-styles>{spans}
+  <style:style style:name="Columns" style:family="section"><style:section-properties><style:columns fo:column-count="2" fo:column-gap="1cm"/></style:section-properties></style:style>
+  <style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties fo:padding="0.1cm" fo:border="0.5pt solid #000000"/></style:style>
+ </office:automatic-styles>
  <office:body><office:text>{body}</office:text></office:body>
 </office:document>
 """
@@ -104,6 +135,31 @@ def span_paragraphs(paragraphs, families):
         return f'<text:span text:style-name="T{families.index(family)}">{escape(typed)}</text:span>'
     return "".join("<text:p>" + "".join(span(*piece) for piece in p) + "</text:p>"
                    for p in paragraphs)
+
+
+def two_columns(columns):
+    """A section of two columns, each of its paragraphs."""
+    first, second = columns
+    return ('<text:section text:style-name="Columns" text:name="Columns">' + paragraphs(first)
+            + f'<text:p text:style-name="ColumnBreak">{escape(second[0])}</text:p>'
+            + paragraphs(second[1:]) + "</text:section>")
+
+
+def table(rows):
+    """A table of rows of cells, each cell a paragraph in a border."""
+    return (f'<table:table><table:table-column table:number-columns-repeated="{len(rows[0])}"/>'
+            + "".join("<table:table-row>" + "".join(
+                f'<table:table-cell table:style-name="Cell"><text:p>{escape(cell)}</text:p>'
+                "</table:table-cell>" for cell in row) + "</table:table-row>" for row in rows)
+            + "</table:table>")
+
+
+def ascii_encoded(text, encoding):
+    """text typed in encoding, which must need no character outside ASCII."""
+    typed = encode(text, encoding)
+    if not typed.isascii():
+        raise ValueError(f"{encoding} types {text!r} outside ASCII")
+    return typed
 
 
 def font_config(path, folders):
@@ -156,6 +212,41 @@ def empty_pages_pdf(path, count, width=595, height=842):
         objects[3 + n] = b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %d %d] >>" % (width, height)
     kids = " ".join(f"{3 + n} 0 R" for n in range(count))
     objects[2] = f"<< /Type /Pages /Kids [{kids}] /Count {count} >>".encode()
+    write_pdf(objects, path)
+
+
+def pdf_stream(data):
+    return b"<< /Length %d >>\nstream\n" % len(data) + data + b"\nendstream"
+
+
+def nameless_font_pdf(lines, path, size=14):
+    """A PDF of one page whose lines are set in a Type 3 font with no name, a box for each
+    printable ASCII character, its text layer the characters themselves."""
+    codes = range(0x20, 0x7F)
+    glyph = {c: 7 + i for i, c in enumerate(codes)}  # write_pdf numbers objects from 1 on
+    cmap = (b"/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Boxes def "
+            b"1 begincodespacerange <20> <7E> endcodespacerange "
+            b"1 beginbfrange <20> <7E> <0020> endbfrange "
+            b"endcmap CMapName currentdict /CMap defineresource pop end end")
+    objects = {1: b"<< /Type /Catalog /Pages 2 0 R >>",
+               2: b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               3: b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] "
+                  b"/Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+               6: pdf_stream(cmap)}
+    objects[5] = (
+        "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 600 700] /FontMatrix [0.001 0 0 0.001 0 0] "
+        f"/CharProcs << {' '.join(f'/g{c} {glyph[c]} 0 R' for c in codes)} >> "
+        f"/Encoding << /Type /Encoding /Differences [32 {' '.join(f'/g{c}' for c in codes)}] >> "
+        f"/FirstChar 32 /LastChar 126 /Widths [{' '.join('600' for _ in codes)}] "
+        "/ToUnicode 6 0 R /Resources << >> >>").encode()
+    box = b"600 0 100 0 500 700 d1 100 0 400 700 re f"
+    for c in codes:
+        objects[glyph[c]] = pdf_stream(b"600 0 d0" if c == 0x20 else box)
+
+    def literal(line):
+        return "(" + line.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)") + ")"
+    shown = " ".join(f"{literal(line)} '" for line in lines)
+    objects[4] = pdf_stream(f"BT /F1 {size} Tf 72 760 Td {size * 1.5} TL {shown} ET".encode())
     write_pdf(objects, path)
 
 
@@ -243,8 +334,6 @@ word = write("word.fodt", fodt(
 convert_with_libreoffice([word], "docx")
 
 unicode_pdf = write("unicode.fodt", fodt(paragraphs(PROSE)))
-anmol = write("legacy-anmollipi.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "AnmolLipi")]), "DejaVu Sans"))
-asees = write("legacy-asees.fodt", fodt(paragraphs([encode(LEGACY_PROSE, "Asees")]), "DejaVu Sans"))
 # One line of prose a page, so that a scan of it shows whether pages keep their order.
 pages_fodt = write("pages.fodt", fodt(paragraphs(PROSE[:1]) + "".join(
     f'<text:p text:style-name="Break">{escape(line)}</text:p>' for line in PROSE[1:])))
@@ -252,7 +341,17 @@ clusters = write("clusters.fodt", fodt(paragraphs([CLUSTERS]), size="10pt"))
 write("clusters.txt", CLUSTERS + "\n")
 signs_at_commas = write("signs-at-commas.fodt", fodt(paragraphs([SIGNS_AT_COMMAS])))
 write("signs-at-commas.txt", SIGNS_AT_COMMAS + "\n")
-sources = [unicode_pdf, anmol, asees, pages_fodt, clusters, signs_at_commas]
+two_columns_pdf = write("two-columns.fodt", fodt(two_columns(COLUMNS), size="14pt",
+                                                 paragraph_gap="0.4cm"))
+write("two-columns.txt", "".join(p + "\n" for column in COLUMNS for p in column))
+table_pdf = write("table.fodt", fodt(paragraphs([TABLE_TITLE]) + table(TABLE)
+                                     + paragraphs([TABLE_END]), size="14pt"))
+write("table.txt", "\n".join([TABLE_TITLE, *("\t".join(row) for row in TABLE), TABLE_END]) + "\n")
+english_gurmukhi = write("english-gurmukhi.fodt", fodt(paragraphs(ENGLISH_GURMUKHI), LATIN, "12pt",
+                                                       complex_font=FONT))
+write("english-gurmukhi.txt", "\n".join(ENGLISH_GURMUKHI) + "\n")
+sources = [unicode_pdf, pages_fodt, clusters, signs_at_commas, two_columns_pdf, table_pdf,
+           english_gurmukhi]
 if BENCH:
     pages = [paragraphs(PROSE * 6)] + ['<text:p text:style-name="Break"/>' + paragraphs(PROSE * 6)] * 99
     sources.append(write("hundred-pages.fodt", fodt("".join(pages), size="12pt")))
@@ -266,6 +365,17 @@ write("mixed-fonts.txt", "".join("".join(text for _, text in p) + "\n" for p in 
 split_families = [LATIN, "AnmolLipi", "Amar Lipi Classic"]
 mixed_sources = [mixed, write("split-word.fodt", fodt(span_paragraphs(SPLIT_WORD, split_families),
                                                       LATIN, "14pt", split_families))]
+# Legacy text layers, each in the fixture font of its family, as a legacy document is set.
+for family, encoding in LEGACY_FAMILIES.items():
+    mixed_sources.append(write(f"legacy-{family.lower()}.fodt", fodt(
+        paragraphs([ascii_encoded(LEGACY_PROSE, encoding)]), family)))
+mixed_sources.append(write("two-columns-legacy.fodt", fodt(
+    two_columns([[ascii_encoded(p, "AnmolLipi") for p in column] for column in COLUMNS]),
+    "AnmolLipi", "14pt", paragraph_gap="0.4cm")))
+mixed_sources.append(write("table-legacy.fodt", fodt(
+    paragraphs([ascii_encoded(TABLE_TITLE, "AnmolLipi")])
+    + table([[ascii_encoded(cell, "AnmolLipi") for cell in row] for row in TABLE])
+    + paragraphs([ascii_encoded(TABLE_END, "AnmolLipi")]), "AnmolLipi", "14pt")))
 if BENCH:
     letter = span_paragraphs(MIXED_FONTS * 6, families)
     mixed_sources.append(write("hundred-pages-mixed.fodt", fodt(
@@ -278,6 +388,10 @@ convert_with_libreoffice(mixed_sources, "pdf", dict(os.environ, FONTCONFIG_FILE=
 run("pango-view", "--no-display", f"--font={FONT} 12",
     "--output=" + os.path.join(OUT, "clusters-pango.pdf"), "--text=" + CLUSTERS)
 run("pdftocairo", "-pdf", os.path.join(OUT, "clusters.pdf"), os.path.join(OUT, "clusters-cairo.pdf"))
+
+nameless_font_pdf([encode(LEGACY_PROSE, "AnmolLipi"), encode(LEGACY_PROSE, "Asees"),
+                   NAMELESS_ENGLISH], os.path.join(OUT, "nameless-fonts.pdf"))
+write("nameless-fonts.txt", "\n".join([LEGACY_PROSE, LEGACY_PROSE, NAMELESS_ENGLISH]) + "\n")
 
 # Page images of the Unicode PDF at 300 dpi, and a scan of it without a text layer.
 unicode_pdf = os.path.join(OUT, "unicode.pdf")

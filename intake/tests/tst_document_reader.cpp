@@ -94,6 +94,51 @@ void add_extractor_rows()
         QTest::addRow("%s", extractor.name) << int(&extractor - kSpanExtractors.data());
 }
 
+// The text layer of a one-page fixture as extractor reads it, each span by its font.
+QString text_layer(const SpanExtractor& extractor, const char* name)
+{
+    const std::vector<PageSpans> pages = extractor.page_spans(fixture(name));
+    if (pages.size() != 1)
+        qFatal("%s has %d pages, not one", name, int(pages.size()));
+    return with_clusters_whole(spans_to_unicode(pages[0], FontEncodings(), PunjabiFontConverter()));
+}
+
+// Each text in NFC with its white space simplified.
+QStringList simplified_each(const QStringList& texts)
+{
+    QStringList result;
+    for (const QString& text : texts)
+        result << text.normalized(QString::NormalizationForm_C).simplified();
+    return result;
+}
+
+// How a fixture's expected text compares: line by line, or paragraph by paragraph, one a line of
+// the expected text, with the lines within each paragraph the page's own.
+enum class Shape
+{
+    Lines,
+    Paragraphs
+};
+
+struct LayoutRow
+{
+    const char* name;
+    const char* pdf;
+    const char* expected;
+    Shape shape;
+};
+
+// clang-format off
+const LayoutRow kLayoutRows[] = {
+    {"english-and-unicode-gurmukhi", "english-gurmukhi.pdf",   "english-gurmukhi.txt", Shape::Lines},
+    {"fonts-without-names",          "nameless-fonts.pdf",     "nameless-fonts.txt",   Shape::Lines},
+    {"two-columns-unicode",          "two-columns.pdf",        "two-columns.txt",      Shape::Paragraphs},
+    {"two-columns-legacy",           "two-columns-legacy.pdf", "two-columns.txt",      Shape::Paragraphs},
+    {"table-unicode",                "table.pdf",              "table.txt",            Shape::Lines},
+    {"table-legacy",                 "table-legacy.pdf",       "table.txt",            Shape::Lines},
+};
+// clang-format on
+
 // Edit distance in code points over the length of the reference.
 double character_error_rate(const QString& recognized, const QString& reference)
 {
@@ -242,24 +287,38 @@ private slots:
             lines_of(read("mixed-fonts.pdf")), lines_of(fixture_text_lines("mixed-fonts.txt")));
     }
 
-    // Without a legacy font, Poppler's text comes as it always has, through the script decision.
-    void a_pdf_without_legacy_fonts_reads_as_before_data()
+    // Each text layer as the page lays it out, by each extractor and by the whole chain: English in
+    // a Latin font and Gurmukhi in a Unicode one kept however little Gurmukhi the page holds,
+    // lines in fonts that the PDF does not name each read by itself, columns one after the other,
+    // paragraphs parted by a blank line, table cells by tabs.
+    void text_layers_laid_out_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("unicode") << "unicode.pdf";
-        QTest::newRow("legacy-AnmolLipi") << "legacy-anmollipi.pdf";
-        QTest::newRow("legacy-Asees") << "legacy-asees.pdf";
+        QTest::addColumn<int>("extractor");
+        QTest::addColumn<int>("row");
+        for (const LayoutRow& row : kLayoutRows) {
+            for (const SpanExtractor& extractor : kSpanExtractors)
+                QTest::addRow("%s-%s", extractor.name, row.name)
+                    << int(&extractor - kSpanExtractors.data()) << int(&row - kLayoutRows);
+            QTest::addRow("read_text-%s", row.name) << -1 << int(&row - kLayoutRows);
+        }
     }
-    void a_pdf_without_legacy_fonts_reads_as_before()
+    void text_layers_laid_out()
     {
-        QFETCH(QString, name);
-#ifdef TOLMERIN_WITH_POPPLER_TEXT
-        const PunjabiFontConverter converter;
-        QCOMPARE(read_text(fixture(name), converter, FontEncodings()),
-            to_unicode(poppler_page_texts(fixture(name)).join(QString()), converter));
-#else
-        QSKIP("this build has no Poppler text extractor");
-#endif
+        QFETCH(int, extractor);
+        QFETCH(int, row);
+        const LayoutRow& data = kLayoutRows[row];
+        const QString text = extractor < 0
+            ? read(data.pdf)
+            : text_layer(kSpanExtractors[std::size_t(extractor)], data.pdf);
+        const QString expected = fixture_text_lines(data.expected);
+        if (data.shape == Shape::Lines) {
+            QCOMPARE(lines_of(text), lines_of(expected));
+            return;
+        }
+        const QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+        for (const QString& paragraph : paragraphs)
+            QVERIFY2(paragraph.contains('\n'), qPrintable(paragraph)); // the page's lines kept
+        QCOMPARE(simplified_each(paragraphs), lines_of(expected));
     }
 
     void the_font_map_given_decides_data()
@@ -354,10 +413,7 @@ private slots:
         QCOMPARE(text, read(name));
     }
 
-    void an_empty_page_gives_no_text()
-    {
-        QCOMPARE(read("blank.png"), QString());
-    }
+    void an_empty_page_gives_no_text() { QCOMPARE(read("blank.png"), QString()); }
 
     void failures_say_what_failed_data()
     {

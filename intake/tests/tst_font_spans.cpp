@@ -1,5 +1,6 @@
-// Reading text by its fonts: legacy spans converted, stretches of one encoding as a whole, all
-// other spans kept exactly as they are.
+// Reading text by its fonts: legacy spans converted, stretches of one encoding as a whole, lines in
+// no font known by name converted only when plainly legacy, all other spans kept exactly as they
+// are.
 #include "font_spans.h"
 
 #include <QtTest>
@@ -20,7 +21,14 @@ struct SpansRow
 // clang-format off
 const SpansRow kSpansRows[] = {
     {"english-kept",                 {{"Application for leave", "BAAAAA+TimesNewRomanPSMT"}},           "Application for leave"},
-    {"no-font-kept",                 {{"ikqwb", ""}},                                                   "ikqwb"},
+    {"no-font-too-short-kept",       {{"ikqwb", ""}},                                                   "ikqwb"},
+    {"no-font-AnmolLipi",            {{"Awpxy Gr dI syvw kro[ ikqwb pVHn nwl", ""}},                    "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ"},
+    {"no-font-Asees",                {{"nkgD/ xo dh ;/tk eo'. feskp gVQB Bkb", ""}},                    "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ"},
+    {"no-font-english-kept",         {{"S.No. 12/2024: Application for leave", ""}},                    "S.No. 12/2024: Application for leave"},
+    {"no-font-each-line-by-itself",  {{"Awpxy Gr dI syvw kro[ ikqwb pVHn nwl\nS.No. 12/2024: Application for leave\n", ""}},
+                                     "ਆਪਣੇ ਘਰ ਦੀ ਸੇਵਾ ਕਰੋ। ਕਿਤਾਬ ਪੜ੍ਹਨ ਨਾਲ\nS.No. 12/2024: Application for leave\n"},
+    {"latin-font-legacy-looking",    {{"Awpxy Gr dI syvw kro[ ikqwb pVHn nwl", "BAAAAA+DejaVuSans"}},   "Awpxy Gr dI syvw kro[ ikqwb pVHn nwl"},
+    {"unicode-font-english-kept",    {{"S.No. 12/2024", "CAAAAA+Lohit-Gurmukhi"}},                      "S.No. 12/2024"},
     {"unicode-kept",                 {{"ਕਿਤਾਬ", "CAAAAA+LohitGurmukhi"}},                               "ਕਿਤਾਬ"},
     {"AnmolLipi",                    {{"ikqwb", "CAAAAA+AnmolLipi-Regular"}},                           "ਕਿਤਾਬ"},
     {"Asees",                        {{"feskp", "DAAAAA+Asees-Regular"}},                               "ਕਿਤਾਬ"},
@@ -53,29 +61,6 @@ private slots:
         const SpansRow& data = kSpansRows[row];
         QCOMPARE(spans_to_unicode(data.spans, FontEncodings(), PunjabiFontConverter()),
             QString::fromUtf8(data.expected));
-    }
-
-    void legacy_span_needs_a_legacy_font_and_visible_text_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("font");
-        QTest::addColumn<bool>("legacy");
-        QTest::addRow("legacy") << "ikqwb"
-                                << "CAAAAA+AnmolLipi-Regular" << true;
-        QTest::addRow("latin") << "leave"
-                               << "BAAAAA+DejaVuSerif" << false;
-        QTest::addRow("blank-legacy") << " \n"
-                                      << "AnmolLipi" << false;
-        QTest::addRow("no-font") << "ikqwb" << QString() << false;
-    }
-    void legacy_span_needs_a_legacy_font_and_visible_text()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, font);
-        QFETCH(bool, legacy);
-        const std::vector<PageSpans> pages
-            = {{{"English", "Arial"}}, {{text, font}, {"end", "Arial"}}};
-        QCOMPARE(has_legacy_span(pages, FontEncodings()), legacy);
     }
 
     void spans_of_one_font_merge()
