@@ -7,15 +7,13 @@
 #include <QList>
 #include <QString>
 #include <docx_writer.h>
+#include <mixed_text.h>
 
 class QMimeData;
 
 namespace tolmerin {
 
 class PunjabiFontConverter;
-
-// The face of text kept as typed, in the pane, on the clipboard and in Word.
-inline constexpr char LATIN_FACE[] = "Arial";
 
 struct ConvertedStretch
 {

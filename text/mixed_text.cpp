@@ -10,12 +10,7 @@ namespace tolmerin {
 
 namespace {
 
-enum class Kind
-{
-    Gurmukhi,
-    Kept,
-    Neutral, // takes the kind of its neighbours
-};
+using Kind = CharacterKind;
 
 constexpr char32_t kDanda = 0x0964;
 constexpr char32_t kDoubleDanda = 0x0965;
@@ -39,20 +34,6 @@ bool contains(const std::vector<char32_t>& sorted, char32_t c)
     return std::binary_search(sorted.begin(), sorted.end(), c);
 }
 
-// What the character is in a text converted from Unicode into the target.
-Kind kind_of(char32_t c, const std::vector<char32_t>& unicode_codes,
-    const std::vector<char32_t>& target_codes)
-{
-    if (in_gurmukhi_block(c) || c == kDanda || c == kDoubleDanda)
-        return Kind::Gurmukhi;
-    if (QChar::isSpace(c) || contains(unicode_codes, c)) // the tables convert digits, ":", quotes
-        return Kind::Neutral;
-    if (QChar::isLetterOrNumber(c) || QChar::isMark(c))
-        return Kind::Kept;
-    // Passed through unchanged: harmless only where the target's font draws it as itself.
-    return contains(target_codes, c) ? Kind::Kept : Kind::Neutral;
-}
-
 // A run of neutral characters goes with the Gurmukhi on either side of it; between kept text, or
 // beside kept text at an end, it is kept too. A text of nothing else is Gurmukhi.
 bool neutral_run_is_gurmukhi(const Kind* before, const Kind* after)
@@ -65,13 +46,28 @@ bool neutral_run_is_gurmukhi(const Kind* before, const Kind* after)
 
 } // namespace
 
-std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::string_view target)
+MixedText::MixedText(std::string_view target)
+    : unicode_codes_(codes_of(kUnicodeEncoding))
+    , target_codes_(codes_of(target))
+{ }
+
+CharacterKind MixedText::kind_of(char32_t c) const
 {
-    const std::vector<char32_t> unicode_codes = codes_of(kUnicodeEncoding);
-    const std::vector<char32_t> target_codes = codes_of(target);
+    if (in_gurmukhi_block(c) || c == kDanda || c == kDoubleDanda)
+        return Kind::Gurmukhi;
+    if (QChar::isSpace(c) || contains(unicode_codes_, c)) // the tables convert digits, ":", quotes
+        return Kind::Neutral;
+    if (QChar::isLetterOrNumber(c) || QChar::isMark(c))
+        return Kind::Kept;
+    // Passed through unchanged: harmless only where the target's font draws it as itself.
+    return contains(target_codes_, c) ? Kind::Kept : Kind::Neutral;
+}
+
+std::vector<TextStretch> MixedText::stretches(std::u32string_view text, CharacterKind before) const
+{
     std::vector<Kind> kinds(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        kinds[i] = kind_of(text[i], unicode_codes, target_codes);
+        kinds[i] = kind_of(text[i]);
         // A combining mark belongs to the letter it sits on.
         if (i > 0 && kinds[i] == Kind::Kept && QChar::isMark(text[i]))
             kinds[i] = kinds[i - 1];
@@ -84,9 +80,11 @@ std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::strin
         std::size_t end = i;
         while (end < kinds.size() && kinds[end] == Kind::Neutral)
             ++end;
-        const Kind* before = i > 0 ? &kinds[i - 1] : nullptr;
+        const Kind* kind_before
+            = i > 0 ? &kinds[i - 1] : (before != Kind::Neutral ? &before : nullptr);
         const Kind* after = end < kinds.size() ? &kinds[end] : nullptr;
-        const Kind resolved = neutral_run_is_gurmukhi(before, after) ? Kind::Gurmukhi : Kind::Kept;
+        const Kind resolved
+            = neutral_run_is_gurmukhi(kind_before, after) ? Kind::Gurmukhi : Kind::Kept;
         for (; i < end; ++i)
             kinds[i] = resolved;
     }
@@ -99,6 +97,11 @@ std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::strin
             stretches.back().end = i + 1;
     }
     return stretches;
+}
+
+std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::string_view target)
+{
+    return MixedText(target).stretches(text);
 }
 
 } // namespace tolmerin

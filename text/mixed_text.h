@@ -15,10 +15,39 @@ struct TextStretch
     bool gurmukhi; // false: keep as typed
 };
 
+// The face of text kept as typed, in the window, on the clipboard and in Word.
+inline constexpr char LATIN_FACE[] = "Arial";
+
+// What a character is in a text converted from Unicode into a target.
+enum class CharacterKind
+{
+    Gurmukhi,
+    Kept,
+    Neutral, // spaces, digits and punctuation: takes the kind of its neighbours
+};
+
 // The stretches of text, in order, covering it whole. Gurmukhi are the block U+0A00 to U+0A7F,
 // the dandas, and the spaces, digits and punctuation between them; kept are letters and digits of
 // other scripts with the spaces and punctuation between them, and any character that passes
 // through the conversion unchanged but stands for a glyph of target (a typed "&" in AnmolLipi).
 std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::string_view target);
+
+// The same for texts cut from a longer one, classifying for one target.
+class MixedText
+{
+public:
+    explicit MixedText(std::string_view target);
+
+    CharacterKind kind_of(char32_t c) const;
+    // The stretches of text, which follows a character of kind before in the longer text
+    // (Neutral: text begins it). A piece cut right after a Gurmukhi or kept character gets the
+    // stretches the whole would give it.
+    std::vector<TextStretch> stretches(
+        std::u32string_view text, CharacterKind before = CharacterKind::Neutral) const;
+
+private:
+    std::vector<char32_t> unicode_codes_; // sorted
+    std::vector<char32_t> target_codes_;
+};
 
 } // namespace tolmerin

@@ -12,9 +12,8 @@
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--jobs N] [-o OUT | --output-dir "
-      "DIR]\n"
-      "                        [FILE...]\n"
+    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--jobs N]\n"
+      "                        [-o OUT | --output-dir DIR] [FILE...]\n"
       "       tolmerin-convert --detect [-o OUT] [FILE]\n"
       "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] FILE...\n"
       "       tolmerin-convert --transcribe RECORDING [-t NAME] [-o OUT]\n"
@@ -24,13 +23,16 @@ const char* const kConvertUsage
       "\n"
       "Converts UTF-8 Gurmukhi text between Unicode and legacy font encodings. Reads the files,\n"
       "in order, or standard input (no file, or \"-\"), converts the whole input as one text and\n"
-      "writes it to standard output. Large input streams through in little memory: past its first\n"
+      "writes it to standard output; out of Unicode into a legacy encoding, only its Gurmukhi,\n"
+      "English and other scripts staying as typed (as the window does). Large input streams "
+      "through in little memory: past its first\n"
       "4 MB the output is written as the input is read, so an error found later leaves the part\n"
       "before it written. Options take their value as --opt=VALUE or --opt VALUE.\n"
       "\n"
       "  -f, --from NAME    encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
       "  -t, --to NAME      encoding of the output\n"
       "  --sanitize         clean the input first: NFC, one line, single spaces\n"
+      "  --literal          convert the whole text, other scripts too, character by character\n"
       "  --jobs N           convert on N threads (default: one per core for input over 4 MB)\n"
       "  -o, --output OUT   write the text to OUT instead of standard output (\"-\" is standard\n"
       "                     output; with --document: the one converted document). A file OUT,\n"
@@ -92,6 +94,7 @@ const OptionRow kOptionRows[] = {
     {{"jobs"},          "N",         "--jobs needs a number of threads from 1 to 9999"},
     {{"transcribe"},    "RECORDING", "--transcribe needs a recording"},
     {{"sanitize"},      nullptr,     nullptr},
+    {{"literal"},       nullptr,     nullptr},
     {{"detect"},        nullptr,     nullptr},
     {{"read"},          nullptr,     nullptr},
     {{"document"},      nullptr,     nullptr},
@@ -178,7 +181,7 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
             return UsageError {"--document needs a Word document"};
         if (reads_standard_input(options))
             return UsageError {"--document reads files, not standard input"};
-        if (!options.from.empty() || options.sanitize || !options.docx.empty())
+        if (!options.from.empty() || options.sanitize || options.literal || !options.docx.empty())
             return UsageError {"--document takes --to, --output or --output-dir, --face and "
                                "--font-map"};
         if (options.output.empty() == options.output_dir.empty())
@@ -205,8 +208,8 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
     case ConvertOptions::Mode::Transcribe:
         if (auto error = check_encoding("to", options.to))
             return error;
-        if (!options.from.empty() || !options.docx.empty() || !options.face.empty()
-            || !options.files.empty() || !options.output_dir.empty())
+        if (!options.from.empty() || options.literal || !options.docx.empty()
+            || !options.face.empty() || !options.files.empty() || !options.output_dir.empty())
             return UsageError {"--transcribe takes --to and --output only"};
         return std::nullopt;
     case ConvertOptions::Mode::Read:
@@ -214,7 +217,7 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
             return UsageError {"--read needs a file"};
         if (reads_standard_input(options))
             return UsageError {"--read reads files, not standard input"};
-        if (!options.from.empty() || !options.to.empty() || !options.docx.empty()
+        if (!options.from.empty() || !options.to.empty() || options.literal || !options.docx.empty()
             || !options.face.empty() || !options.output_dir.empty())
             return UsageError {"--read takes --sanitize, --font-map and --output only"};
         return std::nullopt;
@@ -224,9 +227,10 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
     case ConvertOptions::Mode::Version:
         break;
     }
-    if (!options.from.empty() || !options.to.empty() || options.sanitize || !options.docx.empty()
-        || !options.face.empty())
-        return UsageError {"--from, --to, --sanitize, --docx and --face belong to a conversion"};
+    if (!options.from.empty() || !options.to.empty() || options.sanitize || options.literal
+        || !options.docx.empty() || !options.face.empty())
+        return UsageError {
+            "--from, --to, --sanitize, --literal, --docx and --face belong to a conversion"};
     if (!options.output_dir.empty() || (options.mode != ConvertOptions::Mode::Detect && any_output))
         return UsageError {"--output and --output-dir belong to a conversion, --detect, --read, "
                            "--transcribe and --document"};
@@ -271,6 +275,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
     options.font_map = value("font-map");
     options.recording = value("transcribe");
     options.sanitize = parser.isSet("sanitize");
+    options.literal = parser.isSet("literal");
     for (const QString& file : parser.positionalArguments())
         options.files.push_back(file.toStdString());
     if (parser.isSet("jobs")) {

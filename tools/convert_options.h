@@ -26,6 +26,7 @@ struct ConvertOptions
     std::string from;
     std::string to;
     bool sanitize = false;
+    bool literal = false; // the whole text converted, other scripts too
     unsigned jobs = 0; // threads for a conversion; 0: as many as cores for large input
     std::string docx; // write a Word document there instead of standard output
     std::string face; // the document's font; empty: the target's usual family

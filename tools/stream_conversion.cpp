@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mixed_text.h>
 #include <sanitize.h>
 
 namespace tolmerin {
@@ -33,6 +34,9 @@ struct Chunk
     ReadBuffer bytes;
     std::vector<Segment> segments;
     bool after_text = false; // cleaning: the chunk follows a non-empty cleaned text
+    // Keeping other scripts: the kind of the last character before the chunk that is no word
+    // separator, which its first stretch takes after it.
+    CharacterKind before = CharacterKind::Neutral;
 };
 
 struct ChunkOutput
@@ -59,13 +63,43 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
     return std::nullopt;
 }
 
+// How a chunk converts: sanitize cleans it first; mixed, when set, keeps what is not Gurmukhi.
+struct ChunkRules
+{
+    const ChunkedConverter& converter;
+    bool sanitize;
+    const MixedText* mixed;
+};
+
+// text converted into converted, its Gurmukhi stretches only when rules keep other scripts.
+void convert_text(const std::u32string& text, const ChunkRules& rules, CharacterKind before,
+    std::u32string& converted)
+{
+    if (rules.mixed == nullptr) {
+        rules.converter.convert(text, converted);
+        return;
+    }
+    thread_local std::u32string piece;
+    converted.clear();
+    for (const TextStretch& stretch : rules.mixed->stretches(text, before)) {
+        const std::u32string_view part(text.data() + stretch.begin, stretch.end - stretch.begin);
+        if (!stretch.gurmukhi) {
+            converted += part;
+            continue;
+        }
+        rules.converter.convert(part, piece);
+        converted += piece;
+    }
+}
+
 // after_text: whether the chunk's cleaned text follows another.
-ChunkOutput convert_chunk(std::shared_ptr<const Chunk> chunk, const ChunkedConverter& converter,
-    bool sanitize, bool after_text)
+ChunkOutput convert_chunk(
+    std::shared_ptr<const Chunk> chunk, const ChunkRules& rules, bool after_text)
 {
     // Each thread keeps its texts' memory from chunk to chunk rather than asking for it anew.
     thread_local std::u32string text;
     thread_local std::u32string converted;
+    const bool sanitize = rules.sanitize;
     ChunkOutput output;
     text.clear();
     output.error = decode_chunk(*chunk, text);
@@ -79,9 +113,10 @@ ChunkOutput convert_chunk(std::shared_ptr<const Chunk> chunk, const ChunkedConve
         // The cleaned texts of two chunks are joined by one space, which belongs to the second.
         if (after_text)
             text.insert(text.begin(), U' ');
-        output.chunk = std::move(chunk);
     }
-    converter.convert(text, converted);
+    convert_text(text, rules, chunk->before, converted);
+    if (sanitize)
+        output.chunk = std::move(chunk);
     append_encoded_utf8(converted, output.bytes);
     return output;
 }
@@ -115,8 +150,9 @@ std::optional<char32_t> code_point_before(std::string_view bytes, std::size_t en
 class Chunker
 {
 public:
-    Chunker(const ChunkedConverter& converter, const StreamRequest& request)
+    Chunker(const ChunkedConverter& converter, const MixedText* mixed, const StreamRequest& request)
         : converter_(converter)
+        , mixed_(mixed)
         , request_(request)
         , chunk_bytes_(std::max<std::size_t>(request.chunk_code_points, 1))
     { }
@@ -176,8 +212,10 @@ private:
     // Cut right before a line feed or a space, which never lie inside a UTF-8 sequence, where the
     // converter allows it (see ChunkedConverter::is_cut). When cleaning, the code point that
     // counts is the last one before the cut that is no word separator, since the separators
-    // between it and the cut become the one space that follows it.
-    bool allows_cut(std::size_t p) const
+    // between it and the cut become the one space that follows it. Keeping other scripts, that
+    // code point must be Gurmukhi or kept, not neutral, so that the chunk after knows what its
+    // leading spaces and digits go with (its before); a neutral one gives no cut.
+    bool allows_cut(std::size_t p)
     {
         const std::string_view bytes = waiting_.bytes.view();
         if (!is_cut_byte(bytes[p]))
@@ -189,8 +227,12 @@ private:
             const std::optional<char32_t> c = code_point_before(bytes, end);
             if (!c)
                 return false;
-            if (!request_.sanitize || !separates_words(*c))
-                return converter_.may_end_before_cut(*c);
+            if (!request_.sanitize || !separates_words(*c)) {
+                if (mixed_ == nullptr)
+                    return converter_.may_end_before_cut(*c);
+                cut_before_ = mixed_->kind_of(*c);
+                return cut_before_ != CharacterKind::Neutral && converter_.may_end_before_cut(*c);
+            }
             end -= encode_utf8(std::u32string(1, *c)).size();
         }
         return false;
@@ -215,6 +257,7 @@ private:
         Chunk chunk;
         chunk.after_text = after_text_;
         after_text_ = true;
+        chunk.before = std::exchange(next_before_, cut_before_);
         // The chunk takes the buffer; only the few bytes after the cut are copied.
         chunk.bytes = std::exchange(waiting_.bytes, ReadBuffer(2 * chunk_bytes()));
         waiting_.bytes.append(chunk.bytes.view().substr(cut));
@@ -235,7 +278,10 @@ private:
     }
 
     const ChunkedConverter& converter_;
+    const MixedText* mixed_;
     const StreamRequest& request_;
+    CharacterKind cut_before_ = CharacterKind::Neutral; // at the cut last allowed
+    CharacterKind next_before_ = CharacterKind::Neutral; // of the chunk after the last split
     Chunk waiting_;
     std::size_t chunk_bytes_;
     bool scaled_ = false;
@@ -266,7 +312,9 @@ public:
         , request_(request)
         , out_(out)
         , converter_(request.from, request.to)
-        , chunker_(converter_, request)
+        , mixed_(request.to)
+        , rules_ {converter_, request.sanitize, request.keep_other_scripts ? &mixed_ : nullptr}
+        , chunker_(converter_, rules_.mixed, request)
         , known_size_(known_size(files))
         , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })
     { }
@@ -328,9 +376,7 @@ private:
             jobs_.start_threads(request_.jobs == 0 ? cores : request_.jobs);
         }
         auto shared = std::make_shared<const Chunk>(std::move(chunk));
-        jobs_.submit([shared, this] {
-            return convert_chunk(shared, converter_, request_.sanitize, shared->after_text);
-        });
+        jobs_.submit([shared, this] { return convert_chunk(shared, rules_, shared->after_text); });
     }
 
     bool write(ChunkOutput&& output)
@@ -344,7 +390,7 @@ private:
         if (request_.sanitize && !output.empty) {
             // The first text of all has no space before it; its chunk assumed one.
             if (!wrote_text_ && output.chunk->after_text)
-                output = convert_chunk(std::move(output.chunk), converter_, true, false);
+                output = convert_chunk(std::move(output.chunk), rules_, false);
             wrote_text_ = true;
         }
         if (read_bytes_ <= request_.hold_back_bytes) {
@@ -389,6 +435,8 @@ private:
     const StreamRequest& request_;
     std::FILE* out_;
     const ChunkedConverter converter_;
+    const MixedText mixed_;
+    const ChunkRules rules_;
     Chunker chunker_;
     const std::uintmax_t known_size_;
     std::size_t read_bytes_ = 0;

@@ -20,6 +20,9 @@ struct StreamRequest
     std::size_t chunk_code_points = 64 * 1024; // the size a chunk is cut at, at least, about
     std::size_t hold_back_bytes = 4 * 1024 * 1024; // input read before output and threads start
     std::string output_name = "standard output"; // how a failure to write names the output
+    // Out of Unicode into a legacy encoding: convert the Gurmukhi stretches only, keeping the
+    // rest as typed (gurmukhi_stretches), as the window does; otherwise the whole text converts.
+    bool keep_other_scripts = false;
 };
 
 struct StreamFailure

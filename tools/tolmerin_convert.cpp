@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <font_encodings.h>
 #include <input_file.h>
+#include <mixed_text.h>
 #include <optional>
 #include <punjabi_font_converter.h>
 #include <registry.h>
@@ -102,12 +103,37 @@ std::string unreadable_file(const std::vector<std::string>& files)
     return std::string();
 }
 
-std::u32string converted(const ConvertOptions& options, const std::u32string& input)
+bool is_unicode(const std::string& encoding)
+{
+    const FontConfig* config = find_font_config(encoding);
+    return config != nullptr && !config->moveRightCharacters.empty();
+}
+
+// Out of Unicode into a legacy encoding, English and other scripts stay as typed (their letters
+// would be drawn as Gurmukhi glyphs), unless the whole text is asked for.
+bool keeps_other_scripts(const ConvertOptions& options)
+{
+    return !options.literal && is_unicode(options.from) && !is_unicode(options.to);
+}
+
+// The converted input in stretches: in the target's face, or kept as typed.
+std::vector<std::pair<std::u32string, bool>> converted(
+    const ConvertOptions& options, const std::u32string& input)
 {
     std::u32string text = input;
     if (options.sanitize)
         text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
-    return PunjabiFontConverter().convert_font(text, options.from, options.to);
+    const PunjabiFontConverter converter;
+    if (!keeps_other_scripts(options))
+        return {{converter.convert_font(text, options.from, options.to), true}};
+    std::vector<std::pair<std::u32string, bool>> stretches;
+    for (const TextStretch& stretch : gurmukhi_stretches(text, options.to)) {
+        const std::u32string part = text.substr(stretch.begin, stretch.end - stretch.begin);
+        stretches.emplace_back(
+            stretch.gurmukhi ? converter.convert_font(part, options.from, options.to) : part,
+            stretch.gurmukhi);
+    }
+    return stretches;
 }
 
 // Converts files (none: standard input) to out as the input streams in.
@@ -116,6 +142,7 @@ int convert_to_output(
 {
     StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
     request.output_name = out.name;
+    request.keep_other_scripts = keeps_other_scripts(options);
     const std::optional<StreamFailure> failure = convert_stream(files, request, out.stream);
     if (!failure)
         return 0;
@@ -170,13 +197,18 @@ QString usual_face(const std::string& encoding)
 }
 
 // The document goes where --docx names as the text of --output would.
-int write_document(const ConvertOptions& options, const std::u32string& text)
+int write_document(
+    const ConvertOptions& options, const std::vector<std::pair<std::u32string, bool>>& stretches)
 {
     const QString face
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
+    QList<DocxRun> runs;
+    for (const auto& [text, in_face] : stretches)
+        runs.append({from_code_points(text),
+            RunStyle {in_face ? face : QString::fromLatin1(LATIN_FACE), 26}});
     QByteArray document;
     try {
-        document = build_docx(from_code_points(text), RunStyle {face, 26});
+        document = build_docx(runs);
     } catch (const DocxError& error) {
         return fail_output(std::string("cannot write the document: ") + error.what());
     }
@@ -339,11 +371,14 @@ int transcribe(const ConvertOptions& options, const Output& out)
         std::fprintf(stderr, "%s\n", error.what());
         return kOutputFailed;
     }
+    // Each phrase cleaned and converted as typed text is: its English stays English.
+    ConvertOptions phrase = options;
+    phrase.from = std::string(kUnicodeEncoding);
+    phrase.sanitize = true;
     std::u32string lines;
-    for (const std::string& phrase : phrases) {
-        const QString cleaned = sanitize_unicode(QString::fromStdString(phrase));
-        lines += PunjabiFontConverter().convert_font(
-            cleaned.toStdU32String(), kUnicodeEncoding, options.to);
+    for (const std::string& words : phrases) {
+        for (const auto& [text, in_face] : converted(phrase, decode_utf8(words).text))
+            lines += text;
         lines += U'\n';
     }
     return write_output(out, encode_utf8(lines));

@@ -185,6 +185,40 @@ private slots:
         QCOMPARE(entries_of(dir), QStringList()); // no file named "-"
     }
 
+    // Out of Unicode into a legacy font, English stays as typed, as in the window; --literal
+    // converts the whole text, English letters too.
+    void english_stays_english_unless_literal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("output");
+        const QStringList anmol {"-f", "AnmolUni", "-t", "AnmolLipi"};
+        // clang-format off
+        QTest::newRow("kept")       << anmol << "Office d&qr, ref. 12/2026 ikqwb";
+        QTest::newRow("literal")    << anmol + QStringList {"--literal"} << "Ofifce d&qr, ref. 12/2026 ikqwb";
+        QTest::newRow("sanitized")  << anmol + QStringList {"--sanitize"} << "Office d&qr, ref. 12/2026 ikqwb";
+        QTest::newRow("to-unicode") << QStringList {"-f", "AnmolUni", "-t", "AnmolUni"}
+                                    << QStringLiteral("Office ਦਫ਼ਤਰ, ref. 12/2026 ਕਿਤਾਬ");
+        // clang-format on
+    }
+    void english_stays_english_unless_literal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, output);
+        const Run run
+            = run_convert(args, QStringLiteral("Office ਦਫ਼ਤਰ, ref. 12/2026 ਕਿਤਾਬ").toUtf8());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out).normalized(QString::NormalizationForm_C),
+            output.normalized(QString::NormalizationForm_C));
+        const QTemporaryDir dir;
+        const QString out = dir.filePath("out.docx");
+        QCOMPARE(run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--docx", out},
+                     QByteArray("Office \u0A26\u0A2B\u0A3C\u0A24\u0A30"))
+                     .exit_code,
+            0);
+        QCOMPARE(faces_and_texts(word_runs_in_file(out)),
+            (QStringList {"Arial|Office", "AnmolLipi| d&qr"}));
+    }
+
     void writes_the_text_to_the_output_file_only_once_complete()
     {
         QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include "utf8.h"
 
 #include <QtTest>
+#include <mixed_text.h>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 #include <sanitize.h>
@@ -58,6 +59,34 @@ std::vector<std::string> write_parts(
 
 } // namespace
 
+// text with an English word, a number or an address in place of every fourth word.
+std::u32string with_english_words(std::mt19937& random, const std::u32string& text)
+{
+    static const std::u32string english[]
+        = {U"Office", U"Harpreet Kaur", U"12/2026", U"a.b@example.com", U"(ref. 17)", U"PB-10"};
+    std::u32string mixed;
+    int word = 0;
+    for (const char32_t c : text) {
+        if (c == U' ' && ++word % 4 == 0)
+            mixed += U' ' + english[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
+        mixed += c;
+    }
+    return mixed;
+}
+
+// The whole text's Gurmukhi stretches converted, the rest as it stands.
+std::u32string converted_keeping_other_scripts(
+    const PunjabiFontConverter& converter, const std::u32string& text, const std::string& target)
+{
+    std::u32string converted;
+    for (const TextStretch& stretch : gurmukhi_stretches(text, target)) {
+        const std::u32string part = text.substr(stretch.begin, stretch.end - stretch.begin);
+        converted
+            += stretch.gurmukhi ? converter.convert_font(part, kUnicodeEncoding, target) : part;
+    }
+    return converted;
+}
+
 class TestStreamConversion : public QObject
 {
     Q_OBJECT
@@ -70,6 +99,7 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("sanitize");
         QTest::addColumn<unsigned>("jobs");
+        QTest::addColumn<bool>("keep"); // other scripts kept as typed
         // clang-format off
         const struct
         {
@@ -77,21 +107,24 @@ private slots:
             RandomTextKind kind;
             const char* from;
             const char* to;
+            bool keep;
         } pairs[] = {
-            {"words>AnmolLipi", RandomTextKind::GurmukhiWords,      "AnmolUni",  "AnmolLipi"},
-            {"words>Asees",     RandomTextKind::GurmukhiWords,      "AnmolUni",  "Asees"},
-            {"AnmolLipi>words", RandomTextKind::EncodingCharacters, "AnmolLipi", "AnmolUni"},
-            {"Joy>Unicode",     RandomTextKind::EncodingCharacters, "Joy",       "AnmolUni"},
-            {"Satluj>Awaze",    RandomTextKind::Latin1,             "Satluj",    "Awaze"},
-            {"code-points",     RandomTextKind::TableCodePoints,    "AnmolUni",  "DrChatrikWeb"},
-            {"unregistered",    RandomTextKind::Latin1,             "AnmolUni",  "Unicode"},
+            {"words>AnmolLipi", RandomTextKind::GurmukhiWords,      "AnmolUni",  "AnmolLipi",    false},
+            {"words>Asees",     RandomTextKind::GurmukhiWords,      "AnmolUni",  "Asees",        false},
+            {"AnmolLipi>words", RandomTextKind::EncodingCharacters, "AnmolLipi", "AnmolUni",     false},
+            {"Joy>Unicode",     RandomTextKind::EncodingCharacters, "Joy",       "AnmolUni",     false},
+            {"Satluj>Awaze",    RandomTextKind::Latin1,             "Satluj",    "Awaze",        false},
+            {"code-points",     RandomTextKind::TableCodePoints,    "AnmolUni",  "DrChatrikWeb", false},
+            {"unregistered",    RandomTextKind::Latin1,             "AnmolUni",  "Unicode",      false},
+            {"mixed>AnmolLipi", RandomTextKind::GurmukhiWords,      "AnmolUni",  "AnmolLipi",    true},
+            {"mixed>Joy",       RandomTextKind::TableCodePoints,    "AnmolUni",  "Joy",          true},
         };
         // clang-format on
         for (const auto& pair : pairs) {
             for (const bool sanitize : {false, true}) {
                 for (const unsigned jobs : {1u, 4u}) {
                     QTest::addRow("%s%s:jobs-%u", pair.name, sanitize ? ":sanitize" : "", jobs)
-                        << pair.kind << pair.from << pair.to << sanitize << jobs;
+                        << pair.kind << pair.from << pair.to << sanitize << jobs << pair.keep;
                 }
             }
         }
@@ -103,6 +136,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(bool, sanitize);
         QFETCH(unsigned, jobs);
+        QFETCH(bool, keep);
         const std::string source = from.toStdString();
         const std::string target = to.toStdString();
         std::mt19937 random(std::uint32_t(qHash(QString(QTest::currentDataTag()))));
@@ -111,7 +145,9 @@ private slots:
         for (int round = 0; round < 12; ++round) {
             std::u32string text
                 = random_text(random, kind, find_font_config(source)->characterCodes, 2000);
-            if (kind == RandomTextKind::GurmukhiWords)
+            if (kind == RandomTextKind::GurmukhiWords && keep)
+                text = with_english_words(random, text);
+            else if (kind == RandomTextKind::GurmukhiWords)
                 text = converter.convert_font(text, kUnicodeEncoding, source);
             // Surrogates cannot be written as UTF-8.
             for (char32_t& c : text) {
@@ -124,9 +160,12 @@ private slots:
             std::u32string cleaned = text;
             if (sanitize)
                 cleaned = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
-            const std::string whole = encode_utf8(converter.convert_font(cleaned, source, target));
+            const std::string whole
+                = encode_utf8(keep ? converted_keeping_other_scripts(converter, cleaned, target)
+                                   : converter.convert_font(cleaned, source, target));
 
             StreamRequest request {source, target, sanitize, jobs};
+            request.keep_other_scripts = keep;
             request.chunk_code_points = std::uniform_int_distribution<std::size_t>(1, 200)(random);
             request.hold_back_bytes = round % 2 == 0 ? 0 : request.hold_back_bytes;
             const int parts = std::uniform_int_distribution<int>(1, 3)(random);
