@@ -1,5 +1,6 @@
 #include "convert_options.h"
 
+#include "encoding_names.h"
 #include "output_file.h"
 
 #include <QCommandLineParser>
@@ -52,7 +53,9 @@ const char* const kConvertUsage
       "                     standard error\n"
       "  --font-map FILE    more fonts and their encodings, one \"Family = EncodingName\" a line,\n"
       "                     \"#\" starting a comment; FILE must be a regular file\n"
-      "  --list             print the registered encoding names, one a line\n"
+      "  -l, --list         print the registered encoding names, one a line; a name may be\n"
+      "                     given in any letter case, without its spaces, or as the window's\n"
+      "                     label (\"Anmol Lipi\"); \"Unicode\" and \"UTF-8\" are AnmolUni\n"
       "  -h, --help         print this text\n"
       "  --version          print the program's name and version\n"
       "\n"
@@ -98,7 +101,7 @@ const OptionRow kOptionRows[] = {
     {{"detect"},        nullptr,     nullptr},
     {{"read"},          nullptr,     nullptr},
     {{"document"},      nullptr,     nullptr},
-    {{"list"},          nullptr,     nullptr},
+    {{"l", "list"},     nullptr,     nullptr},
     {{"h", "help"},     nullptr,     nullptr},
     {{"version"},       nullptr,     nullptr},
 };
@@ -154,10 +157,13 @@ std::optional<UsageError> check_encoding(const std::string& role, const std::str
 {
     if (name.empty())
         return UsageError {"missing --" + role + " NAME"};
-    if (find_font_config(name) == nullptr)
-        return UsageError {"unknown encoding " + quoted_utf8(name) + " for --" + role
-            + "; registered names: " + registered_names(", ")};
-    return std::nullopt;
+    if (find_font_config(name) != nullptr)
+        return std::nullopt;
+    const std::string nearest = nearest_encoding(name);
+    return UsageError {"unknown encoding " + quoted_utf8(name) + " for --" + role
+        + (nearest.empty() ? "; registered names: "
+                           : "; did you mean " + quoted_utf8(nearest) + "? Registered names: ")
+        + registered_names(", ")};
 }
 
 bool reads_standard_input(const ConvertOptions& options)
@@ -266,8 +272,13 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
             && parser.value(row.names.last()).isEmpty())
             return UsageError {row.missing};
     }
-    options.from = value("from");
-    options.to = value("to");
+    // Any spelling of a name the program knows stands for its registered name.
+    const auto encoding = [&value](const char* option) {
+        const std::string given = value(option);
+        return registered_encoding(given).value_or(given);
+    };
+    options.from = encoding("from");
+    options.to = encoding("to");
     options.output = value("output");
     options.output_dir = value("output-dir");
     options.docx = value("docx");

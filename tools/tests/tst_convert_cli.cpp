@@ -170,6 +170,10 @@ private slots:
         QTest::newRow("help-short")   << QStringList {"-h"} << QByteArray("Usage: tolmerin-convert");
         QTest::newRow("output-dash")  << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "-o", "-"} << book;
         QTest::newRow("detect-output-dash") << QStringList {"--detect", "--output=-"} << QByteArray("AnmolLipi\n");
+        QTest::newRow("any-case")     << QStringList {"-f", "anmollipi", "-t", "anmoluni"} << book;
+        QTest::newRow("window-label") << QStringList {"-f", "Anmol Lipi", "-t", "Gurmukhi (Unicode)"} << book;
+        QTest::newRow("unicode-name") << QStringList {"-f", "anmol_lipi", "-t", "UTF-8"} << book;
+        QTest::newRow("list-short")   << QStringList {"-l"} << QByteArray("Arial Unicode MS\nAnmolUni\n");
         // clang-format on
     }
     void conventional_forms()
@@ -885,15 +889,21 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown-name")
-            << QStringList {"--from", "Anmollipi", "--to", "AnmolUni"} << QByteArray("k")
-            << "tolmerin-convert: unknown encoding \"Anmollipi\" for --from; registered names: "
-               "Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, Joy, "
-               "GurbaniLipi, GurmukhiLys020 (see --help)\n";
-        QTest::newRow("unknown-name-escaped")
-            << QStringList {"--from", "Anmol\x1b[1mLipi", "--to", "AnmolUni"} << QByteArray("k")
-            << "tolmerin-convert: unknown encoding \"Anmol\\x1b[1mLipi\" for --from; registered "
+            << QStringList {"--from", "Asess", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Asess\" for --from; did you mean \"Asees\"? "
+               "Registered names: Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, "
+               "Satluj, Asees, Joy, GurbaniLipi, GurmukhiLys020 (see --help)\n";
+        QTest::newRow("unknown-name-far")
+            << QStringList {"--from", "Devanagari", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Devanagari\" for --from; registered "
                "names: Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, "
                "Joy, GurbaniLipi, GurmukhiLys020 (see --help)\n";
+        QTest::newRow("unknown-name-escaped")
+            << QStringList {"--from", "Anmol\x1b[1mLipi", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Anmol\\x1b[1mLipi\" for --from; did you "
+               "mean \"AnmolLipi\"? Registered names: Arial Unicode MS, AnmolUni, AnmolLipi, "
+               "DrChatrikWeb, Awaze, Satluj, Asees, Joy, GurbaniLipi, GurmukhiLys020 (see "
+               "--help)\n";
         QTest::newRow("missing-target") << QStringList {"--from", "AnmolUni"} << QByteArray("k")
                                         << "tolmerin-convert: missing --to NAME (see --help)\n";
         QTest::newRow("jobs-not-a-number")
