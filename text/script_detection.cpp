@@ -23,32 +23,23 @@ bool is_gurmukhi_unicode(const QString& text)
     return 10 * gurmukhi > 3 * length;
 }
 
-namespace {
-
-struct LegacyReading
-{
-    std::string_view encoding;
-    Plausibility plausibility;
-};
-
-LegacyReading better_legacy_reading(const QString& text)
+LegacyReadings legacy_readings(const QString& text)
 {
     const std::u32string legacy = text.toStdU32String();
     const PunjabiFontConverter converter;
     const auto reading = [&](std::string_view encoding) {
-        return LegacyReading {
-            encoding, plausibility(converter.convert_font(legacy, encoding, kUnicodeEncoding))};
+        return plausibility(converter.convert_font(legacy, encoding, kUnicodeEncoding));
     };
-    const LegacyReading asees = reading("Asees");
-    const LegacyReading anmol = reading("AnmolLipi");
-    return asees.plausibility.reads_better_than(anmol.plausibility) ? asees : anmol;
+    const Plausibility as_asees = reading("Asees");
+    const Plausibility as_anmol = reading("AnmolLipi");
+    if (as_asees.reads_better_than(as_anmol))
+        return {"Asees", as_asees, "AnmolLipi", as_anmol};
+    return {"AnmolLipi", as_anmol, "Asees", as_asees};
 }
-
-} // namespace
 
 std::string_view detect_legacy_font(const QString& text)
 {
-    return better_legacy_reading(text).encoding;
+    return legacy_readings(text).better;
 }
 
 std::string_view plainly_legacy_encoding(const QString& text)
@@ -62,10 +53,10 @@ std::string_view plainly_legacy_encoding(const QString& text)
     }
     if (letters < kPlainlyLegacyLetters)
         return {};
-    const LegacyReading reading = better_legacy_reading(text);
-    if (reading.plausibility.impossibilities > kPlainlyLegacyImpossibilities)
+    const LegacyReadings readings = legacy_readings(text);
+    if (readings.better_reading.impossibilities > kPlainlyLegacyImpossibilities)
         return {};
-    return reading.encoding;
+    return readings.better;
 }
 
 } // namespace tolmerin

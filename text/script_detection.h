@@ -1,6 +1,8 @@
 // Tells Unicode Gurmukhi text from legacy-encoded text, and guesses the legacy encoding.
 #pragma once
 
+#include "gurmukhi_plausibility.h"
+
 #include <QString>
 #include <string_view>
 
@@ -12,6 +14,16 @@ bool is_gurmukhi_unicode(const QString& text);
 // "AnmolLipi" or "Asees": the encoding under which text reads as the more plausible Gurmukhi.
 // Text that neither reading tells apart (no letters, the empty text) gives "AnmolLipi".
 std::string_view detect_legacy_font(const QString& text);
+
+// How text reads in each of the two encodings detection tells apart, the better reading first.
+struct LegacyReadings
+{
+    std::string_view better;
+    Plausibility better_reading;
+    std::string_view other;
+    Plausibility other_reading;
+};
+LegacyReadings legacy_readings(const QString& text);
 
 // detect_legacy_font's answer when text is plainly legacy Gurmukhi; empty otherwise. Plainly:
 // no Unicode Gurmukhi, enough Latin letters to judge by (kPlainlyLegacyLetters), and read in

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <code_points.h>
 #include <cstdio>
 #include <document_conversion.h>
@@ -221,10 +223,33 @@ int write_document(
     return file.commit() ? 0 : fail_output(file.error());
 }
 
-std::string detected(const std::u32string& input)
+// "Unicode" or the legacy encoding the input reads in; input with no Gurmukhi in either form (no
+// letters at all, or English that reads as neither encoding) fails. Where the two encodings read
+// alike, standard error says so.
+int detect(const std::u32string& input, const Output& out)
 {
     const QString text = QString::fromStdU32String(input);
-    return std::string(is_gurmukhi_unicode(text) ? "Unicode" : detect_legacy_font(text)) + "\n";
+    if (is_gurmukhi_unicode(text))
+        return write_output(out, "Unicode\n");
+    const auto letters = std::count_if(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+    const LegacyReadings readings = legacy_readings(text);
+    if (letters == 0
+        || (letters >= kPlainlyLegacyLetters
+            && readings.better_reading.impossibilities > kPlainlyLegacyImpossibilities)) {
+        std::fprintf(stderr,
+            "tolmerin-convert: no Gurmukhi: the input is neither Unicode Gurmukhi nor text that "
+            "reads as AnmolLipi or Asees\n");
+        return kOutputFailed;
+    }
+    // Both read without a fault and with as many vowels: a guess.
+    const Plausibility& better = readings.better_reading;
+    const Plausibility& other = readings.other_reading;
+    if (better.impossibilities == 0 && other.impossibilities == 0
+        && std::abs(better.vowel_share - other.vowel_share) < 0.1)
+        std::fprintf(stderr, "tolmerin-convert: %s reads as well; too little text to tell\n",
+            std::string(readings.other).c_str());
+    return write_output(out, std::string(readings.better) + "\n");
 }
 
 // "page 12/30" on standard error while the pages of a scan are read, when a person watches it;
@@ -414,7 +439,7 @@ int run(const ConvertOptions& options, const Output& out)
         return fail(error->message);
     const auto& text = std::get<std::u32string>(input);
     if (options.mode == ConvertOptions::Mode::Detect)
-        return write_output(out, detected(text));
+        return detect(text, out);
     return write_document(options, converted(options, text));
 }
 

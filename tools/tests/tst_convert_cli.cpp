@@ -507,6 +507,36 @@ private slots:
         QCOMPARE(run.out, answer);
     }
 
+    // Nothing to detect is a failure, not "AnmolLipi"; a text too short to tell says so.
+    void detection_says_what_it_cannot_tell_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("said");
+        const QString none = "tolmerin-convert: no Gurmukhi: the input is neither Unicode Gurmukhi "
+                             "nor text that reads as AnmolLipi or Asees\n";
+        QTest::newRow("empty") << QByteArray() << 1 << QByteArray() << none;
+        QTest::newRow("digits") << QByteArray("12/2026 ...") << 1 << QByteArray() << none;
+        QTest::newRow("english") << QByteArray("Dear Sir, I am writing to ask for leave on Monday.")
+                                 << 1 << QByteArray() << none;
+        QTest::newRow("too-short") << QByteArray("gr") << 0 << QByteArray("AnmolLipi\n")
+                                   << "tolmerin-convert: Asees reads as well; too little text to "
+                                      "tell\n";
+        QTest::newRow("told-apart") << QByteArray("ikqwb") << 0 << QByteArray("AnmolLipi\n") << "";
+    }
+    void detection_says_what_it_cannot_tell()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exit_code);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, said);
+        const Run run = run_convert({"--detect"}, input);
+        QCOMPARE(run.exit_code, exit_code);
+        QCOMPARE(run.out, answer);
+        QCOMPARE(QString::fromUtf8(run.err), said);
+    }
+
     void writes_a_word_document_data()
     {
         QTest::addColumn<QStringList>("args");
