@@ -1,10 +1,11 @@
-// tolmerin: the window. It takes no options of its own, only files to read into the source pane
-// at start (as "Open with" passes them); it remembers its settings.
+// tolmerin: the window. Its command line: --help, --version (with the document readers this build
+// has) and files to read into the source pane at start, as "Open with" passes them. It remembers
+// its settings.
 #include "app.h"
 #include "keychain_secret_store.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <QCommandLineParser>
 #include <document_reader.h>
 
 int main(int argc, char** argv)
@@ -16,14 +17,24 @@ int main(int argc, char** argv)
 #endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolmerin"));
-    QApplication::setApplicationVersion(QStringLiteral(TOLMERIN_VERSION));
     // The desktop entry's name, so that the desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolmerin.Tolmerin"));
-    std::printf("%s\n", qPrintable(tolmerin::intake_backends()));
+    QApplication::setApplicationVersion(
+        QStringLiteral(TOLMERIN_VERSION "\n") + tolmerin::intake_backends());
+    QCommandLineParser command_line;
+    command_line.setApplicationDescription(
+        QStringLiteral("Converts Unicode Gurmukhi into legacy Gurmukhi font encodings and back."));
+    command_line.addHelpOption();
+    command_line.addVersionOption();
+    command_line.addPositionalArgument(QStringLiteral("files"),
+        QStringLiteral("Files to read into the source pane (PDF, Word, OpenDocument, RTF, "
+                       "images, text)."),
+        QStringLiteral("[FILE...]"));
+    command_line.process(application);
     tolmerin::App window(
         tolmerin::Preferences::of_user(), std::make_unique<tolmerin::KeychainSecretStore>());
     window.show();
-    if (const QStringList files = QApplication::arguments().mid(1); !files.isEmpty())
+    if (const QStringList files = command_line.positionalArguments(); !files.isEmpty())
         window.read_files(files);
     return QApplication::exec();
 }
