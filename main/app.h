@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <memory>
 #include <punjabi_font_converter.h>
+#include <unencodable.h>
 #include <voice_worker.h>
 
 class QCloseEvent;
@@ -110,7 +111,9 @@ private:
     FontResolution show_target_font(const QString& label);
     // Shows the font status of label when it differs from the last one reported; with show
     // false it is only taken as reported.
-    void report_font(const QString& label, const FontResolution& font, bool show = true);
+    // Says which font draws the target, or what it has no code for; when that changes only.
+    void report_font(const QString& label, const FontResolution& font, bool show = true,
+        const Unencodable& lacking = {});
     // Makes worker a fresh, idle VoiceWorker wired to this window, asking service.
     void replace_worker(SpeechServiceSettings service);
     // The saved address and key, overridden by the environment.

@@ -24,6 +24,19 @@ QString font_status_of(const QString& label, const FontResolution& font)
     return QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.";
 }
 
+// "⚠ 3 characters have no Satluj code: ੁ ੱ ਉ": they stand in the converted text as they were typed,
+// and the legacy font would draw something else in their place.
+QString lacking_status_of(const QString& label, const Unencodable& lacking)
+{
+    QStringList characters;
+    for (const char32_t c : lacking.characters)
+        characters << QString::fromStdU32String(std::u32string(1, c));
+    return QStringLiteral("\u26A0 %1 character%2 no %3 code: %4")
+        .arg(lacking.count)
+        .arg(lacking.count == 1 ? " has" : "s have")
+        .arg(label, characters.join(' '));
+}
+
 } // namespace
 
 void App::update_conversion()
@@ -31,10 +44,11 @@ void App::update_conversion()
     const QString text = sanitize_unicode_lines(txtL->toPlainText());
     const QString label = ddFont->currentText();
     const QString shown = shown_label(label);
-    const ConvertedText output = convert_for_target(conv, text, encoding_for_label(shown));
+    const QString encoding = encoding_for_label(shown);
+    const ConvertedText output = convert_for_target(conv, text, encoding);
     const FontResolution font = show_target_font(shown);
     txtR->show_converted(output, face());
-    report_font(label, font);
+    report_font(label, font, true, unencodable_of(output, encoding));
     emit conversion_updated();
 }
 
@@ -50,9 +64,11 @@ FontResolution App::show_target_font(const QString& label)
     return font;
 }
 
-void App::report_font(const QString& label, const FontResolution& font, bool show)
+void App::report_font(
+    const QString& label, const FontResolution& font, bool show, const Unencodable& lacking)
 {
-    const QString font_status = font_status_of(label, font);
+    const QString font_status
+        = lacking.count > 0 ? lacking_status_of(label, lacking) : font_status_of(label, font);
     // Shown when it changes only, so that it never hides what the user has just done.
     const QString reported = label + '\n' + font_status;
     if (reported == _reported_font)

@@ -60,6 +60,16 @@ QString plain_text(const ConvertedText& converted)
     return text;
 }
 
+Unencodable unencodable_of(const ConvertedText& converted, const QString& encoding)
+{
+    std::u32string in_face;
+    for (const ConvertedStretch& stretch : converted) {
+        if (stretch.in_face)
+            in_face += stretch.text.toStdU32String();
+    }
+    return unencodable_characters(in_face, encoding.toStdString());
+}
+
 QString clipboard_html(const ConvertedText& converted, const QString& face)
 {
     if (converted.isEmpty())

@@ -8,6 +8,7 @@
 #include <QString>
 #include <docx_writer.h>
 #include <mixed_text.h>
+#include <unencodable.h>
 
 class QMimeData;
 
@@ -29,6 +30,9 @@ ConvertedText convert_for_target(
     const PunjabiFontConverter& converter, const QString& cleaned, const QString& encoding);
 
 QString plain_text(const ConvertedText& converted);
+
+// What the converted stretches hold that encoding has no code for.
+Unencodable unencodable_of(const ConvertedText& converted, const QString& encoding);
 
 // One span a stretch, each naming its face at 14 points; a single empty span for no text.
 QString clipboard_html(const ConvertedText& converted, const QString& face);

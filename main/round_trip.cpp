@@ -30,8 +30,12 @@ bool round_trip_matches(
     // reading it "as Asees" would move every vowel sign I of a correct text.
     const std::string back_from = target.toStdString();
     QString back;
+    const ConvertedText converted = convert_for_target(converter, cleaned_source, target);
+    // A character the target has no code for came back only because it never left.
+    if (unencodable_of(converted, target).count > 0)
+        return false;
     // What was kept as typed was never converted, so it is not converted back either.
-    for (const ConvertedStretch& stretch : convert_for_target(converter, cleaned_source, target)) {
+    for (const ConvertedStretch& stretch : converted) {
         back += stretch.in_face ? QString::fromStdU32String(converter.convert_font(
                     stretch.text.toStdU32String(), back_from, CONV_SOURCE_UNICODE))
                                 : stretch.text;

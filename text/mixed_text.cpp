@@ -15,20 +15,6 @@ using Kind = CharacterKind;
 constexpr char32_t kDanda = 0x0964;
 constexpr char32_t kDoubleDanda = 0x0965;
 
-// The codes of an encoding, sorted for lookup; none for an unregistered name.
-std::vector<char32_t> codes_of(std::string_view encoding)
-{
-    std::vector<char32_t> codes;
-    if (const FontConfig* config = find_font_config(encoding)) {
-        for (std::size_t slot = 0; slot < config->characterCodes.length; ++slot) {
-            if (config->characterCodes.has_code(slot))
-                codes.push_back(config->characterCodes.code(slot));
-        }
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-}
-
 bool contains(const std::vector<char32_t>& sorted, char32_t c)
 {
     return std::binary_search(sorted.begin(), sorted.end(), c);
@@ -45,6 +31,19 @@ bool neutral_run_is_gurmukhi(const Kind* before, const Kind* after)
 }
 
 } // namespace
+
+std::vector<char32_t> codes_of(std::string_view encoding)
+{
+    std::vector<char32_t> codes;
+    if (const FontConfig* config = find_font_config(encoding)) {
+        for (std::size_t slot = 0; slot < config->characterCodes.length; ++slot) {
+            if (config->characterCodes.has_code(slot))
+                codes.push_back(config->characterCodes.code(slot));
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
 
 MixedText::MixedText(std::string_view target)
     : unicode_codes_(codes_of(kUnicodeEncoding))

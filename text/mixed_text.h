@@ -32,6 +32,9 @@ enum class CharacterKind
 // through the conversion unchanged but stands for a glyph of target (a typed "&" in AnmolLipi).
 std::vector<TextStretch> gurmukhi_stretches(std::u32string_view text, std::string_view target);
 
+// The codes of an encoding, sorted; none for an unregistered name.
+std::vector<char32_t> codes_of(std::string_view encoding);
+
 // The same for texts cut from a longer one, classifying for one target.
 class MixedText
 {

@@ -13,7 +13,7 @@
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--jobs N]\n"
+    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--strict] [--jobs N]\n"
       "                        [-o OUT | --output-dir DIR] [FILE...]\n"
       "       tolmerin-convert --detect [-o OUT] [FILE]\n"
       "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] FILE...\n"
@@ -34,6 +34,8 @@ const char* const kConvertUsage
       "  -t, --to NAME      encoding of the output\n"
       "  --sanitize         clean the input first: NFC, one line, single spaces\n"
       "  --literal          convert the whole text, other scripts too, character by character\n"
+      "  --strict           fail (exit 1) when the target has no code for a character; without\n"
+      "                     it, such characters are named on standard error and left as given\n"
       "  --jobs N           convert on N threads (default: one per core for input over 4 MB)\n"
       "  -o, --output OUT   write the text to OUT instead of standard output (\"-\" is standard\n"
       "                     output; with --document: the one converted document). A file OUT,\n"
@@ -98,6 +100,7 @@ const OptionRow kOptionRows[] = {
     {{"transcribe"},    "RECORDING", "--transcribe needs a recording"},
     {{"sanitize"},      nullptr,     nullptr},
     {{"literal"},       nullptr,     nullptr},
+    {{"strict"},        nullptr,     nullptr},
     {{"detect"},        nullptr,     nullptr},
     {{"read"},          nullptr,     nullptr},
     {{"document"},      nullptr,     nullptr},
@@ -187,7 +190,8 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
             return UsageError {"--document needs a Word document"};
         if (reads_standard_input(options))
             return UsageError {"--document reads files, not standard input"};
-        if (!options.from.empty() || options.sanitize || options.literal || !options.docx.empty())
+        if (!options.from.empty() || options.sanitize || options.literal || options.strict
+            || !options.docx.empty())
             return UsageError {"--document takes --to, --output or --output-dir, --face and "
                                "--font-map"};
         if (options.output.empty() == options.output_dir.empty())
@@ -234,9 +238,9 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
         break;
     }
     if (!options.from.empty() || !options.to.empty() || options.sanitize || options.literal
-        || !options.docx.empty() || !options.face.empty())
-        return UsageError {
-            "--from, --to, --sanitize, --literal, --docx and --face belong to a conversion"};
+        || options.strict || !options.docx.empty() || !options.face.empty())
+        return UsageError {"--from, --to, --sanitize, --literal, --strict, --docx and --face "
+                           "belong to a conversion"};
     if (!options.output_dir.empty() || (options.mode != ConvertOptions::Mode::Detect && any_output))
         return UsageError {"--output and --output-dir belong to a conversion, --detect, --read, "
                            "--transcribe and --document"};
@@ -287,6 +291,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
     options.recording = value("transcribe");
     options.sanitize = parser.isSet("sanitize");
     options.literal = parser.isSet("literal");
+    options.strict = parser.isSet("strict");
     for (const QString& file : parser.positionalArguments())
         options.files.push_back(file.toStdString());
     if (parser.isSet("jobs")) {

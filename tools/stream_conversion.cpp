@@ -45,6 +45,7 @@ struct ChunkOutput
     std::optional<std::pair<std::size_t, std::size_t>> error; // input and byte of bad UTF-8
     bool empty = true; // cleaning: the chunk's cleaned text is empty
     std::shared_ptr<const Chunk> chunk; // cleaning: kept to convert it once more as the first
+    Unencodable unencodable; // of what the chunk converted
 };
 
 // The chunk's text, decoded input by input; a sequence that an input's end cuts is not valid.
@@ -63,20 +64,37 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
     return std::nullopt;
 }
 
-// How a chunk converts: sanitize cleans it first; mixed, when set, keeps what is not Gurmukhi.
+// How a chunk converts: sanitize cleans it first; mixed, when set, keeps what is not Gurmukhi;
+// target, when set, is looked for characters it has no code for.
 struct ChunkRules
 {
     const ChunkedConverter& converter;
     bool sanitize;
     const MixedText* mixed;
+    const std::string* target;
 };
 
-// text converted into converted, its Gurmukhi stretches only when rules keep other scripts.
-void convert_text(const std::u32string& text, const ChunkRules& rules, CharacterKind before,
-    std::u32string& converted)
+void add(Unencodable& to, const Unencodable& more)
 {
+    to.count += more.count;
+    for (const char32_t c : more.characters) {
+        if (to.characters.find(c) == std::u32string::npos)
+            to.characters.push_back(c);
+    }
+}
+
+// text converted into converted, its Gurmukhi stretches only when rules keep other scripts; what
+// was converted is searched for characters without a code.
+void convert_text(const std::u32string& text, const ChunkRules& rules, CharacterKind before,
+    std::u32string& converted, Unencodable& unencodable)
+{
+    const auto search = [&](std::u32string_view part) {
+        if (rules.target != nullptr)
+            add(unencodable, unencodable_characters(part, *rules.target));
+    };
     if (rules.mixed == nullptr) {
         rules.converter.convert(text, converted);
+        search(converted);
         return;
     }
     thread_local std::u32string piece;
@@ -88,6 +106,7 @@ void convert_text(const std::u32string& text, const ChunkRules& rules, Character
             continue;
         }
         rules.converter.convert(part, piece);
+        search(piece);
         converted += piece;
     }
 }
@@ -114,7 +133,7 @@ ChunkOutput convert_chunk(
         if (after_text)
             text.insert(text.begin(), U' ');
     }
-    convert_text(text, rules, chunk->before, converted);
+    convert_text(text, rules, chunk->before, converted, output.unencodable);
     if (sanitize)
         output.chunk = std::move(chunk);
     append_encoded_utf8(converted, output.bytes);
@@ -313,7 +332,8 @@ public:
         , out_(out)
         , converter_(request.from, request.to)
         , mixed_(request.to)
-        , rules_ {converter_, request.sanitize, request.keep_other_scripts ? &mixed_ : nullptr}
+        , rules_ {converter_, request.sanitize, request.keep_other_scripts ? &mixed_ : nullptr,
+              request.unencodable != nullptr ? &request.to : nullptr}
         , chunker_(converter_, rules_.mixed, request)
         , known_size_(known_size(files))
         , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })
@@ -393,6 +413,8 @@ private:
                 output = convert_chunk(std::move(output.chunk), rules_, false);
             wrote_text_ = true;
         }
+        if (request_.unencodable != nullptr)
+            add(*request_.unencodable, output.unencodable);
         if (read_bytes_ <= request_.hold_back_bytes) {
             held_.append(output.bytes);
             return true;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unencodable.h>
 #include <vector>
 
 namespace tolmerin {
@@ -23,6 +24,8 @@ struct StreamRequest
     // Out of Unicode into a legacy encoding: convert the Gurmukhi stretches only, keeping the
     // rest as typed (gurmukhi_stretches), as the window does; otherwise the whole text converts.
     bool keep_other_scripts = false;
+    // When set, gathers what the converted text holds that the target has no code for.
+    Unencodable* unencodable = nullptr;
 };
 
 struct StreamFailure

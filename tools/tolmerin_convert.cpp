@@ -32,6 +32,7 @@
 #include <script_detection.h>
 #include <target_labels.h>
 #include <transcription.h>
+#include <unencodable.h>
 
 using namespace tolmerin;
 
@@ -138,16 +139,33 @@ std::vector<std::pair<std::u32string, bool>> converted(
     return stretches;
 }
 
+// Says on standard error what the target has no code for, which stands in the output as it was
+// given; with --strict that fails the run.
+int report_unencodable(const ConvertOptions& options, const Unencodable& lacking)
+{
+    if (lacking.count == 0)
+        return 0;
+    std::u32string listed;
+    for (const char32_t c : lacking.characters)
+        listed += (listed.empty() ? U"" : U" ") + std::u32string(1, c);
+    std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, left as %s: %s\n",
+        lacking.count, lacking.count == 1 ? " has" : "s have", options.to.c_str(),
+        lacking.count == 1 ? "it was" : "they were", encode_utf8(listed).c_str());
+    return options.strict ? kOutputFailed : 0;
+}
+
 // Converts files (none: standard input) to out as the input streams in.
 int convert_to_output(
     const ConvertOptions& options, const std::vector<std::string>& files, const Output& out)
 {
+    Unencodable lacking;
     StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
     request.output_name = out.name;
     request.keep_other_scripts = keeps_other_scripts(options);
+    request.unencodable = &lacking;
     const std::optional<StreamFailure> failure = convert_stream(files, request, out.stream);
     if (!failure)
-        return 0;
+        return report_unencodable(options, lacking);
     std::fprintf(stderr, "tolmerin-convert: %s\n", failure->message.c_str());
     return failure->bad_input ? kBadUse : kOutputFailed;
 }
@@ -205,9 +223,16 @@ int write_document(
     const QString face
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
     QList<DocxRun> runs;
-    for (const auto& [text, in_face] : stretches)
+    std::u32string in_target;
+    for (const auto& [text, in_face] : stretches) {
         runs.append({from_code_points(text),
             RunStyle {in_face ? face : QString::fromLatin1(LATIN_FACE), 26}});
+        if (in_face)
+            in_target += text;
+    }
+    if (const int status
+        = report_unencodable(options, unencodable_characters(in_target, options.to)))
+        return status;
     QByteArray document;
     try {
         document = build_docx(runs);

@@ -362,6 +362,19 @@ private slots:
         QCOMPARE(w.status->text(), status);
     }
 
+    // What the target has no code for is said, and the font again once it is gone.
+    void characters_the_target_cannot_hold_are_named()
+    {
+        Window w;
+        w.dropdown->setCurrentText("Satluj");
+        w.source->setPlainText(QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ"));
+        w.app.update_conversion();
+        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 7 characters have no Satluj code: ੁ ੱ ਉ ੋ"));
+        w.source->setPlainText(QStringLiteral("ਕਿਤਾਬ"));
+        w.app.update_conversion();
+        QVERIFY2(!w.status->text().contains("no Satluj code"), qPrintable(w.status->text()));
+    }
+
     void a_blank_source_empties_the_target_and_still_reports_the_font()
     {
         Window w;

@@ -52,8 +52,11 @@ private slots:
         QTest::addColumn<QString>("status");
         const QString match = QStringLiteral("\u2705 Round-trip match!");
         const QString mismatch = QStringLiteral("\u26A0\uFE0F Round-trip mismatch!");
-        for (const char* label : {"Asees", "Anmol Lipi", "Joy", "Gurbani", "Satluj"})
+        for (const char* label : {"Asees", "Anmol Lipi", "Joy", "Gurbani"})
             QTest::addRow("match:%s", label) << label << kProse << match;
+        // Satluj has no code for U+0A41 or U+0A71: they came back only because they never left.
+        QTest::newRow("mismatch:Satluj-lacks-signs") << "Satluj" << kProse << mismatch;
+        QTest::newRow("match:Satluj") << "Satluj" << QStringLiteral("ਕਿਤਾਬ ਘਰ") << match;
         // Satluj writes Gurmukhi digits as ASCII digits: they come back as ASCII.
         QTest::newRow("mismatch:Satluj-digits")
             << "Satluj" << QStringLiteral("\u0A67\u0A68 \u0A15") << mismatch;
@@ -121,7 +124,7 @@ private slots:
     {
         const PunjabiFontConverter converter;
         for (const char* target :
-            {"Asees", "Joy", "GurbaniLipi", "AnmolLipi", "Satluj", "AmritLipi", "AmarLipi"})
+            {"Asees", "Joy", "GurbaniLipi", "AnmolLipi", "AmritLipi", "AmarLipi"})
             QVERIFY2(round_trip_matches(converter, sanitize_unicode(kProse), target), target);
     }
 

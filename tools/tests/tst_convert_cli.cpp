@@ -189,6 +189,32 @@ private slots:
         QCOMPARE(entries_of(dir), QStringList()); // no file named "-"
     }
 
+    // What the target has no code for is named on standard error and left as it was; --strict
+    // fails the run.
+    void characters_without_a_code_are_named_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit_code");
+        const QStringList satluj {"-f", "AnmolUni", "-t", "Satluj"};
+        QTest::newRow("named") << satluj << 0;
+        QTest::newRow("strict") << satluj + QStringList {"--strict"} << 1;
+    }
+    void characters_without_a_code_are_named()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit_code);
+        const Run run = run_convert(args, QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
+        QCOMPARE(run.exit_code, exit_code);
+        QCOMPARE(QString::fromUtf8(run.err),
+            QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, left as they were: "
+                           "ੁ ੱ ਉ ੋ\n"));
+        QVERIFY(QString::fromUtf8(run.out).contains(QChar(0x0A41)));
+        const Run clean = run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--strict"},
+            QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
+        QCOMPARE(clean.exit_code, 0);
+        QVERIFY(clean.err.isEmpty());
+    }
+
     // Out of Unicode into a legacy font, English stays as typed, as in the window; --literal
     // converts the whole text, English letters too.
     void english_stays_english_unless_literal_data()
