@@ -30,6 +30,41 @@ bool neutral_run_is_gurmukhi(const Kind* before, const Kind* after)
         || (after != nullptr && *after == Kind::Gurmukhi);
 }
 
+bool is_ascii_digit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+// Part of a number as it is written: its digits, and the signs between them ("25/12/2026",
+// "10:30", "1,250.00").
+bool in_number(char32_t c)
+{
+    return is_ascii_digit(c) || (c < 0x80 && !QChar::isSpace(c) && !QChar::isLetter(c));
+}
+
+// A number holding a sign the target draws as a Gurmukhi glyph is kept whole: its digits would
+// otherwise go with the Gurmukhi around it, in another face than its signs.
+void keep_numbers_whole(std::u32string_view text, std::vector<Kind>& kinds)
+{
+    for (std::size_t begin = 0; begin < text.size();) {
+        if (!in_number(text[begin])) {
+            ++begin;
+            continue;
+        }
+        std::size_t end = begin;
+        bool digit = false;
+        bool kept = false;
+        for (; end < text.size() && in_number(text[end]); ++end) {
+            digit = digit || is_ascii_digit(text[end]);
+            kept = kept || kinds[end] == Kind::Kept;
+        }
+        if (digit && kept)
+            std::fill(kinds.begin() + std::ptrdiff_t(begin), kinds.begin() + std::ptrdiff_t(end),
+                Kind::Kept);
+        begin = end;
+    }
+}
+
 } // namespace
 
 std::vector<char32_t> codes_of(std::string_view encoding)
@@ -71,6 +106,7 @@ std::vector<TextStretch> MixedText::stretches(std::u32string_view text, Characte
         if (i > 0 && kinds[i] == Kind::Kept && QChar::isMark(text[i]))
             kinds[i] = kinds[i - 1];
     }
+    keep_numbers_whole(text, kinds);
     for (std::size_t i = 0; i < kinds.size();) {
         if (kinds[i] != Kind::Neutral) {
             ++i;

@@ -46,6 +46,8 @@ private slots:
             {"comma-between-words",   "ਘਰ, ਦਫ਼ਤਰ",              "AnmolLipi", "[ਘਰ, ਦਫ਼ਤਰ]"},
             {"other-script-kept",     "ਪੰਜਾਬ पंजाब",            "Asees",     "[ਪੰਜਾਬ ]पंजाब"},
             {"accent-stays-on-latin", "Café ਘਰ",               "Asees",     "Café[ ਘਰ]"},
+            {"date-in-one-face",      "ਮਿਤੀ 25/12/2026 ਨੂੰ",   "Asees",     "[ਮਿਤੀ ]25/12/2026[ ਨੂੰ]"},
+            {"time-in-one-face",      "ਸਮਾਂ 10:30 ਵਜੇ",       "AnmolLipi", "[ਸਮਾਂ 10:30 ਵਜੇ]"},
             {"empty",                 "",                     "Asees",     ""},
         };
         // clang-format on
