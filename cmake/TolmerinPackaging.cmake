@@ -1,8 +1,11 @@
 # What `cmake --install` lays out beside the two programs, and the .deb CPack makes of it.
-# Linux gets a desktop entry, AppStream metadata, the icon theme's sizes and manual pages;
-# every platform gets the fonts folder and, for the window's resource file on Windows, an .ico;
-# Windows gets the DLLs, Qt's plugins, the OCR data and an NSIS installer.
+# Linux gets the document readers' shared library, a desktop entry, AppStream metadata, the icon
+# theme's sizes, manual pages and the Debian copyright and changelog; every platform gets the fonts
+# folder and, for the window's resource file on Windows, an .ico; Windows gets the DLLs, Qt's
+# plugins, the OCR data, the licences and an NSIS installer.
 include(GNUInstallDirs)
+set(TOLMERIN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tolmerin)
+include(TolmerinIntakeLibrary)
 
 set(TOLMERIN_APP_ID org.tolmerin.Tolmerin)
 set(TOLMERIN_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
@@ -33,16 +36,33 @@ if(UNIX AND NOT APPLE)
     install(FILES ${TOLMERIN_GENERATED}/${TOLMERIN_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(DIRECTORY ${TOLMERIN_GENERATED}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    # Completion of options, encoding names and files by kind, where bash-completion looks.
+    install(FILES ${TOLMERIN_PACKAGING}/tolmerin-convert.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tolmerin-convert)
+
+    # Debian's copyright and changelog, in the folder Debian names after the package.
+    configure_file(${TOLMERIN_PACKAGING}/changelog ${TOLMERIN_GENERATED}/changelog @ONLY)
+    install(FILES ${TOLMERIN_PACKAGING}/copyright ${TOLMERIN_GENERATED}/changelog
+        DESTINATION ${TOLMERIN_DOCDIR})
+    file(STRINGS ${TOLMERIN_PACKAGING}/changelog tolmerin_latest_entry LIMIT_COUNT 1)
+    if(NOT tolmerin_latest_entry MATCHES "^tolmerin \\(${PROJECT_VERSION}\\) ")
+        message(WARNING "packaging/changelog has no entry for version ${PROJECT_VERSION} on top")
+    endif()
 endif()
 
 set(CPACK_PACKAGE_NAME tolmerin)
 set(CPACK_PACKAGE_VENDOR "Tolmerin")
-set(CPACK_PACKAGE_CONTACT "Tolmerin developers <tolmerin@localhost>")
+set(CPACK_PACKAGE_CONTACT "${TOLMERIN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# One line a line of the .deb's description, which Debian wants under 80 columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Converts Punjabi text in the Gurmukhi script between Unicode and the legacy 8-bit font "
-    "encodings (AnmolLipi, Asees, Joy, GurbaniLipi, Satluj and others), reads Word, PDF and "
-    "image files, takes dictation and exports Word documents.")
+    "Tolmerin converts Punjabi text in the Gurmukhi script between Unicode and the\n"
+    "legacy 8-bit font encodings that offices still exchange (AnmolLipi, Asees, Joy,\n"
+    "GurbaniLipi, Satluj and others), letter for letter and both ways.\n"
+    "\n"
+    "The window reads Word, PDF and image files (scanned pages through Tesseract),\n"
+    "takes dictation and exports Word documents; the command-line converter\n"
+    "tolmerin-convert does the same for files.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
     include(TolmerinWindowsInstall)
@@ -50,13 +70,19 @@ else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION text)
-    # Libraries come from dpkg-shlibdeps; these are data and plugins no library names.
+    set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+    # Manual pages and the changelog gzipped in the package, as Debian's dh_compress does;
+    # `cmake --install` leaves them plain.
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/compress-deb-docs.cmake)
+    # Libraries come from dpkg-shlibdeps (which finds the project's own through the programs'
+    # RUNPATH); these are data, plugins and fonts that no library names. Without a Gurmukhi font
+    # the window draws boxes: Lohit's is small, and Noto's, which a desktop often has, does as well.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-pan")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-pan, fonts-lohit-guru | fonts-noto-core")
     if(QT_VERSION_MAJOR EQUAL 6)
         string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
     endif()
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-lohit-guru, fonts-noto-color-emoji, gnome-keyring")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, gnome-keyring")
 endif()
 include(CPack)
 

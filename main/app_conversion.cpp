@@ -1,6 +1,7 @@
 // The live conversion of the source pane into the target pane.
 #include "app.h"
 #include "converted_pane.h"
+#include "platform_fonts.h"
 #include "target_fonts.h"
 
 #include <QComboBox>
@@ -21,6 +22,8 @@ QString font_status_of(const QString& label, const FontResolution& font)
             .arg(label);
     if (font.found)
         return QStringLiteral("\u2713 Using: ") + font.family;
+    if (encoding_for_label(label) == QLatin1String(NO_CONVERSION))
+        return missing_gurmukhi_font_message();
     return QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.";
 }
 

@@ -1,5 +1,5 @@
 // The Unicode Gurmukhi families the system itself ships, so that Unicode text finds a face where
-// the label's own family is missing.
+// the label's own family is missing, and what to tell the user who has none of them.
 #pragma once
 
 #include <QStringList>
@@ -8,5 +8,8 @@ namespace tolmerin {
 
 // The families taken first, in order, where installed.
 QStringList preferred_gurmukhi_families();
+
+// The status of a Unicode target with no Gurmukhi font installed: what to install.
+QString missing_gurmukhi_font_message();
 
 } // namespace tolmerin

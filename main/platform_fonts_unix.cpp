@@ -1,4 +1,5 @@
-// The Gurmukhi families of the Linux distributions: Noto's, then Lohit's.
+// The Gurmukhi families of the Linux distributions, Noto's then Lohit's, and the Debian packages
+// that install them.
 #include "platform_fonts.h"
 
 namespace tolmerin {
@@ -6,6 +7,12 @@ namespace tolmerin {
 QStringList preferred_gurmukhi_families()
 {
     return {QStringLiteral("Noto Sans Gurmukhi"), QStringLiteral("Lohit Gurmukhi")};
+}
+
+QString missing_gurmukhi_font_message()
+{
+    return QStringLiteral(
+        "\u26A0 No Gurmukhi font found. Install the package fonts-lohit-guru or fonts-noto-core.");
 }
 
 } // namespace tolmerin

@@ -9,4 +9,9 @@ QStringList preferred_gurmukhi_families()
     return {QStringLiteral("Nirmala UI")};
 }
 
+QString missing_gurmukhi_font_message()
+{
+    return QStringLiteral("\u26A0 Font 'Raavi' not found. Install it.");
+}
+
 } // namespace tolmerin
