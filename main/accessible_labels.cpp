@@ -7,7 +7,14 @@ namespace tolmerin {
 QString label_words(const QString& label)
 {
     const int blank = label.indexOf(QLatin1Char(' '));
-    if (blank <= 0 || label.at(0).isLetterOrNumber())
+    if (blank <= 0)
+        return label;
+    // A pictograph ("⚠", "📁"), not a quote or a bracket that opens the words.
+    const char32_t first = label.at(0).isHighSurrogate() && label.size() > 1
+        ? QChar::surrogateToUcs4(label.at(0), label.at(1))
+        : label.at(0).unicode();
+    const QChar::Category category = QChar::category(first);
+    if (category < QChar::Symbol_Math || category > QChar::Symbol_Other)
         return label;
     return label.mid(blank + 1);
 }

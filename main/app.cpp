@@ -6,6 +6,7 @@
 #include "converted_pane.h"
 #include "flash.h"
 #include "settings_dialog.h"
+#include "status_line.h"
 #include "target_fonts.h"
 #include "wrapping_row.h"
 
@@ -215,7 +216,7 @@ void App::build_ui()
     splitter->setSizes({520, 480});
     root->addWidget(splitter, 1);
 
-    status = new QLabel(QStringLiteral("Ready"));
+    status = new StatusLine(QStringLiteral("Ready"));
     name_control(status, "status");
     // A long status wraps, or is cut at the edge, rather than widening the window.
     status->setWordWrap(true);
@@ -273,7 +274,7 @@ void App::wire_signals()
 
 void App::set_status(const QString& m)
 {
-    status->setText(m);
+    status->show_message(m);
 }
 
 void App::set_dialogs(std::unique_ptr<Dialogs> replacement)

@@ -6,6 +6,7 @@
 #include "file_task.h"
 #include "preferences.h"
 #include "secret_store.h"
+#include "status_line.h"
 #include "target_fonts.h"
 
 #include <QPointer>
@@ -174,7 +175,7 @@ private:
     QPushButton* btnConvert = nullptr;
     QPushButton* btnVerify = nullptr;
     QPushButton* btnDiff = nullptr;
-    QLabel* status = nullptr;
+    StatusLine* status = nullptr;
     // The label and font last set on the target pane; empty until the first conversion.
     QString applied_label;
     FontResolution applied_font;

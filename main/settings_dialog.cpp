@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <speech_recognizer.h>
@@ -67,12 +68,22 @@ SettingsDialog::SettingsDialog(Preferences& preferences, SecretStore& secrets, Q
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    const QString session_only = secrets_.session_only_reason();
-    if (!session_only.isEmpty())
-        layout->addWidget(make_note(QStringLiteral("\u26A0\uFE0F %1: a key entered here is kept "
-                                                   "for this session only.")
-                                        .arg(session_only),
+    // The keychain's own words (a D-Bus error, say) are for whoever looks into it: behind Details.
+    if (const QString reason = secrets_.session_only_reason(); !reason.isEmpty()) {
+        layout->addWidget(make_note(QStringLiteral("\u26A0\uFE0F No system keychain is running: "
+                                                   "a key entered here is kept for this session "
+                                                   "only."),
             "sessionOnly"));
+        QLabel* details = make_note(reason, "sessionOnlyDetails");
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        details->hide();
+        auto* show_details = new QPushButton(QStringLiteral("&Details"));
+        show_details->setObjectName(QStringLiteral("sessionOnlyShowDetails"));
+        show_details->setCheckable(true);
+        connect(show_details, &QPushButton::toggled, details, &QLabel::setVisible);
+        layout->addWidget(show_details, 0, Qt::AlignLeft);
+        layout->addWidget(details);
+    }
     if (qEnvironmentVariableIsSet("TOLMERIN_SPEECH_URL")
         || qEnvironmentVariableIsSet("TOLMERIN_SPEECH_KEY"))
         layout->addWidget(make_note(QStringLiteral("TOLMERIN_SPEECH_URL or TOLMERIN_SPEECH_KEY "

@@ -118,6 +118,22 @@ private slots:
         QCOMPARE(button.text(), QStringLiteral("\u25B6 Resume"));
         QCOMPARE(accessible_text(&button, QAccessible::Name), QStringLiteral("Resume"));
     }
+
+    // The status line is a status bar named by the message's words, its pictograph left out. (Its
+    // name-changed events go to the platform's bridge, which the offscreen platform has not.)
+    void the_status_line_is_a_status_bar_named_in_words()
+    {
+        WindowProbe w;
+        w.app.set_status(QStringLiteral("\u26A0\uFE0F Nothing to copy: the pane is empty"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.status);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::StatusBar);
+        QCOMPARE(accessible->text(QAccessible::Name),
+            QStringLiteral("Nothing to copy: the pane is empty"));
+        w.app.set_status(QStringLiteral("\"AmritLipi\" has no conversion table"));
+        QCOMPARE(accessible->text(QAccessible::Name),
+            QStringLiteral("\"AmritLipi\" has no conversion table"));
+    }
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -247,8 +248,14 @@ private slots:
         SessionSecretStore secrets;
         Dialog d(preferences, secrets);
         QCOMPARE(d.note("sessionOnly"),
-            QStringLiteral("\u26A0\uFE0F No system keychain is in use: a key entered here is kept "
-                           "for this session only."));
+            QStringLiteral("\u26A0\uFE0F No system keychain is running: a key entered here is "
+                           "kept for this session only."));
+        // The store's own reason waits behind Details.
+        auto* details = d.dialog.findChild<QLabel*>("sessionOnlyDetails");
+        QVERIFY(details != nullptr && details->isHidden());
+        QCOMPARE(details->text(), QStringLiteral("No system keychain is in use"));
+        d.dialog.findChild<QPushButton*>("sessionOnlyShowDetails")->click();
+        QVERIFY(!details->isHidden());
     }
 };
 
