@@ -78,7 +78,8 @@ else()
     # RUNPATH); these are data, plugins and fonts that no library names. Without a Gurmukhi font
     # the window draws boxes: Lohit's is small, and Noto's, which a desktop often has, does as well.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "tesseract-ocr-pan, fonts-lohit-guru | fonts-noto-core")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "tesseract-ocr-pan, tesseract-ocr-eng, fonts-lohit-guru | fonts-noto-core")
     if(QT_VERSION_MAJOR EQUAL 6)
         string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
     endif()

@@ -14,7 +14,9 @@ foreach(plugin ${TOLMERIN_QT_PLUGINS})
     get_filename_component(folder ${plugin} DIRECTORY)
     install(FILES ${TOLMERIN_WINDOWS_PREFIX}/plugins/${plugin} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
 endforeach()
-install(FILES ${TOLMERIN_TESSDATA}/pan.traineddata DESTINATION ${CMAKE_INSTALL_DATADIR}/tolmerin/tessdata)
+# Punjabi and the English read beside it (names, addresses, dates in a scan).
+install(FILES ${TOLMERIN_TESSDATA}/pan.traineddata ${TOLMERIN_TESSDATA}/eng.traineddata
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/tolmerin/tessdata)
 
 list(TRANSFORM TOLMERIN_QT_PLUGINS PREPEND ${TOLMERIN_WINDOWS_PREFIX}/plugins/
     OUTPUT_VARIABLE tolmerin_plugin_paths)

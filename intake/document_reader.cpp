@@ -4,6 +4,7 @@
 #include "image_reader.h"
 #include "ocr_engine.h"
 #include "page_pipeline.h"
+#include "page_preparation.h"
 #include "page_renderer.h"
 #include "pdf_text.h"
 #include "read_error.h"
@@ -27,8 +28,6 @@ namespace tolmerin {
 
 namespace {
 
-constexpr int kAssumedImageDpi = 300; // for image files that do not say
-
 // From the last dot of the name, lower-cased; leading dots do not count.
 QString extension_of(const QString& path)
 {
@@ -50,17 +49,6 @@ bool has_visible_text(const QString& text)
 void diagnose(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
-
-int dpi_of(const QImage& image)
-{
-    const int dpi = qRound(image.dotsPerMeterX() * 0.0254);
-    return dpi >= 70 && dpi <= 2400 ? dpi : kAssumedImageDpi;
-}
-
-QString recognize(const QImage& image, int dpi, OcrEngine& engine, const std::atomic<bool>* cancel)
-{
-    return engine.recognize(to_bilevel(image), dpi, cancel);
 }
 
 // A text extractor of the PDF chain: its pages' texts are joined with separator.
@@ -188,17 +176,18 @@ QString read_text(
 
 QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return recognize(page, kRenderDpi, engine, cancel);
+    return engine.recognize(prepare_page(page, kRenderDpi), cancel);
 }
 
 QString ocr_image(const QImage& image, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return recognize(image, dpi_of(image), engine, cancel);
+    return engine.recognize(prepare_page(image, stated_dpi(image)), cancel);
 }
 
 QString to_unicode(const QString& text, const PunjabiFontConverter& converter)
 {
-    if (is_gurmukhi_unicode(text))
+    // English, which the recognizer now reads as itself, is no legacy text to convert.
+    if (is_gurmukhi_unicode(text) || is_plainly_not_legacy(text))
         return text;
     const std::string_view encoding = detect_legacy_font(text);
     return from_code_points(

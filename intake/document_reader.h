@@ -39,7 +39,8 @@ QString ocr_image_from_pdf(
 QString ocr_image(
     const QImage& image, OcrEngine& engine, const std::atomic<bool>* cancel = nullptr);
 
-// Unicode Gurmukhi text unchanged; other text converted from its guessed legacy encoding.
+// Unicode Gurmukhi text unchanged, and text that plainly reads as no legacy encoding (English);
+// other text converted from its guessed legacy encoding.
 QString to_unicode(const QString& text, const PunjabiFontConverter& converter);
 
 // One line on the back ends this build has, for the start of the program.

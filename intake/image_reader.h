@@ -1,4 +1,4 @@
-// Images for OCR: reading PNG and JPEG files, and the threshold to a 1-bit image.
+// Images for OCR: reading PNG and JPEG files, and the resolution they state.
 #pragma once
 
 #include <QImage>
@@ -6,14 +6,12 @@
 
 namespace tolmerin {
 
-inline constexpr int kThreshold = 140;
-
 // The image in the file; throws ReadError with the reader's reason when it cannot be read, and
 // before decoding when its header claims more than the image limits.
 QImage read_image(const QString& path);
 
-// 8-bit grayscale, then every level below kThreshold black and the rest white: a Format_Mono
-// image whose bit 1 is white, its first pixel in the most significant bit.
-QImage to_bilevel(const QImage& image);
+// The horizontal resolution the image's file states, in dots per inch, rounded; Qt gives 96 for
+// a file that states none.
+int stated_dpi(const QImage& image);
 
 } // namespace tolmerin

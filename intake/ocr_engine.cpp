@@ -1,9 +1,12 @@
 #include "ocr_engine.h"
 
+#include "ocr_text_repair.h"
 #include "read_error.h"
 
+#include <QDir>
 #include <QFile>
-#include <gurmukhi_block.h>
+#include <QFileInfo>
+#include <algorithm>
 #include <resources.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -25,36 +28,41 @@ bool read_utf8_named_file(const char* name, std::vector<char>* data)
     return !data->empty();
 }
 
-// Loads "pan" from tessdata_folder(), or where Tesseract itself looks when that is empty.
-int init_pan(tesseract::TessBaseAPI& api)
+// Loads languages from tessdata_folder(), or where Tesseract itself looks when that is empty;
+// true when Punjabi is among those loaded, as Tesseract goes on without the ones it cannot load.
+bool load(tesseract::TessBaseAPI& api, const char* languages)
 {
     const QString folder = tessdata_folder();
-    if (folder.isEmpty())
-        return api.Init(nullptr, "pan", tesseract::OEM_DEFAULT);
     // A data size of 0 makes the first argument the data folder.
-    return api.Init(folder.toUtf8().constData(), 0, "pan", tesseract::OEM_DEFAULT, nullptr, 0,
-        nullptr, nullptr, false, &read_utf8_named_file);
+    const int status = folder.isEmpty()
+        ? api.Init(nullptr, languages, tesseract::OEM_DEFAULT)
+        : api.Init(folder.toUtf8().constData(), 0, languages, tesseract::OEM_DEFAULT, nullptr, 0,
+            nullptr, nullptr, false, &read_utf8_named_file);
+    std::vector<std::string> loaded;
+    api.GetLoadedLanguagesAsVector(&loaded);
+    return status == 0 && std::find(loaded.begin(), loaded.end(), "pan") != loaded.end();
+}
+
+bool has_english_data(tesseract::TessBaseAPI& api)
+{
+    return QFileInfo::exists(
+        QDir(QString::fromUtf8(api.GetDatapath())).filePath(QStringLiteral("eng.traineddata")));
 }
 
 } // namespace
 
-QString ocr_whitelist()
-{
-    QString whitelist;
-    for (char32_t c = kGurmukhiFirst; c <= kGurmukhiLast; ++c)
-        whitelist += QChar(char16_t(c));
-    // The space and the dandas: without them the recogniser runs every line into one word.
-    whitelist += QStringLiteral("0123456789-:/.,()& \u0964\u0965");
-    return whitelist;
-}
-
 OcrEngine::OcrEngine()
     : api_(std::make_unique<tesseract::TessBaseAPI>())
 {
-    if (init_pan(*api_) != 0)
-        throw ReadError(QStringLiteral("Tesseract cannot load its Punjabi data \"pan\""));
-    api_->SetPageSegMode(tesseract::PSM_SINGLE_COLUMN);
-    api_->SetVariable("tessedit_char_whitelist", ocr_whitelist().toUtf8().constData());
+    const auto cannot_load = [] {
+        return ReadError(QStringLiteral("Tesseract cannot load its Punjabi data \"pan\""));
+    };
+    if (!load(*api_, "pan"))
+        throw cannot_load();
+    // Tesseract complains on standard error of each language it cannot find, so English is asked
+    // for only where its data lies; without it, or with it damaged, Punjabi is read alone.
+    if (has_english_data(*api_) && !load(*api_, "pan+eng") && !load(*api_, "pan"))
+        throw cannot_load();
 }
 
 OcrEngine::~OcrEngine()
@@ -62,12 +70,28 @@ OcrEngine::~OcrEngine()
     api_->End();
 }
 
-QString OcrEngine::recognize(const QImage& bilevel, int dpi, const std::atomic<bool>* cancel)
+QString OcrEngine::languages() const
 {
-    // Tesseract reads 1-bit rows with the first pixel in the top bit and 1 as white.
-    api_->SetImage(
-        bilevel.constBits(), bilevel.width(), bilevel.height(), 0, int(bilevel.bytesPerLine()));
-    api_->SetSourceResolution(dpi);
+    std::vector<std::string> loaded;
+    api_->GetLoadedLanguagesAsVector(&loaded);
+    QStringList names;
+    for (const std::string& name : loaded)
+        names << QString::fromStdString(name);
+    return names.join(QLatin1Char('+'));
+}
+
+QString OcrEngine::recognize(PreparedPage page, const std::atomic<bool>* cancel)
+{
+    if (!page.gray)
+        return QString();
+    // Full layout analysis reads columns one after the other, where a single column runs their
+    // lines together; but it takes the headlines of Gurmukhi for ruled lines and loses lines of
+    // text with them (on two of the five scanned pages of plain prose that the intake tests read,
+    // one lost all its text), so it serves only pages with columns.
+    api_->SetPageSegMode(page.columns ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_COLUMN);
+    api_->SetImage(page.gray.get());
+    page.gray.reset(); // Tesseract has taken a copy
+    api_->SetSourceResolution(page.dpi);
     tesseract::ETEXT_DESC monitor;
     monitor.cancel_this = const_cast<std::atomic<bool>*>(cancel);
     monitor.cancel = [](void* flag, int) {
@@ -79,9 +103,10 @@ QString OcrEngine::recognize(const QImage& bilevel, int dpi, const std::atomic<b
     if (status != 0)
         throw ReadError(QStringLiteral("Tesseract could not recognize the image"));
     const std::unique_ptr<char[]> text(api_->GetUTF8Text());
+    api_->Clear(); // the page's images and results, until the next page
     if (!text)
         throw ReadError(QStringLiteral("Tesseract could not recognize the image"));
-    return QString::fromUtf8(text.get());
+    return with_signs_in_order(QString::fromUtf8(text.get()));
 }
 
 } // namespace tolmerin

@@ -1,9 +1,11 @@
-// Tesseract with the Punjabi data "pan": engine mode 3, page segmentation mode 4 and a whitelist
-// of the Gurmukhi block, digits, a few punctuation marks, the space and the two dandas. One
-// engine serves one thread, for every page that thread recognizes.
+// Tesseract reading Punjabi together with the English that Punjabi papers carry (names, e-mail
+// addresses, dates), from the gray page that prepare_page made, with its own threshold, and with
+// its layout analysis on pages with columns, so that they are read one after the other. One engine
+// serves one thread, for every page that thread recognizes.
 #pragma once
 
-#include <QImage>
+#include "page_preparation.h"
+
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -14,21 +16,22 @@ class TessBaseAPI;
 
 namespace tolmerin {
 
-// The 146 characters U+0A00..U+0A7F and "0123456789-:/.,()&", then " ", U+0964, U+0965.
-QString ocr_whitelist();
-
 class OcrEngine
 {
 public:
-    // Throws ReadError when the engine or its "pan" data cannot be loaded.
+    // Loads "pan" and, when its data lies beside, "eng". Throws ReadError when the engine or its
+    // "pan" data cannot be loaded.
     OcrEngine();
     ~OcrEngine();
     OcrEngine(const OcrEngine&) = delete;
     OcrEngine& operator=(const OcrEngine&) = delete;
 
-    // The text recognized in a 1-bit image from to_bilevel, unchanged. Once *cancel is true,
-    // recognition stops soon and gives an empty text.
-    QString recognize(const QImage& bilevel, int dpi, const std::atomic<bool>* cancel = nullptr);
+    // The languages loaded, as Tesseract names them: "pan+eng", or "pan" alone.
+    QString languages() const;
+
+    // The text recognized on a page from prepare_page, its signs in Unicode's order
+    // (with_signs_in_order). Once *cancel is true, recognition stops soon and gives an empty text.
+    QString recognize(PreparedPage page, const std::atomic<bool>* cancel = nullptr);
 
 private:
     std::unique_ptr<tesseract::TessBaseAPI> api_;

@@ -1,7 +1,7 @@
 #include "page_pipeline.h"
 
-#include "image_reader.h"
 #include "ocr_engine.h"
+#include "page_preparation.h"
 #include "page_renderer.h"
 #include "read_error.h"
 #include "read_limits.h"
@@ -25,11 +25,12 @@ namespace tolmerin {
 namespace {
 
 // Beyond this many threads the pages in flight cost more memory than they save time: fifteen
-// engines alone hold about 250 MB, and rendering, which needs more, limits the pace anyway.
+// engines with their Punjabi and English data alone hold about 500 MB, and eight threads reading a
+// scan of A4 pages about 470 MB in all.
 constexpr int kMaxDefaultThreads = 8;
 
-// Pages rendered at once: a render holds about 28 MB, a recognition about 17 MB, and a page takes
-// about three parts of recognition to four of rendering, so a third of the threads render.
+// Pages rendered at once: a render holds about 28 MB, more than a page in recognition, and takes
+// less time than preparing and recognizing the page, so a third of the threads render.
 int render_slots(int threads)
 {
     return std::max(1, (threads + 1) / 3);
@@ -86,24 +87,24 @@ public:
         }
     }
 
-    // The gray rendering is dropped before recognition, which holds only the 1-bit image: an
-    // eighth of the memory, on every thread at once.
+    // The rendering is dropped once it is prepared, and the prepared page once Tesseract has its
+    // copy.
     QString recognize_page(const PageRenderer& renderer, int page, OcrEngine& engine)
     {
-        const QImage bilevel = render_bilevel(renderer, page);
+        PreparedPage prepared = prepare_page(render(renderer, page), kRenderDpi);
         if (progress_.cancelled())
             return QString(); // the read is over: no need to recognize the page
-        return engine.recognize(bilevel, kRenderDpi, progress_.cancel);
+        return engine.recognize(std::move(prepared), progress_.cancel);
     }
 
     // Rendering takes more memory than recognition, so fewer pages are rendered at once than
     // recognized: a thread waits here for one of render_slots_. A cancelled read renders nothing.
-    QImage render_bilevel(const PageRenderer& renderer, int page)
+    QImage render(const PageRenderer& renderer, int page)
     {
         const RenderSlot slot(*this);
         if (progress_.cancelled())
             return QImage();
-        return to_bilevel(renderer.render(page));
+        return renderer.render(page);
     }
 
     // One of the render slots, held for as long as it lives.

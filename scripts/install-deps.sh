@@ -21,8 +21,10 @@ packages=(
     desktop-file-utils appstream groff-base dpkg-dev debootstrap
     # the Word writer and reader
     libzip-dev
-    # document intake: PDF text layers, page rendering and OCR with the Punjabi data
+    # document intake: PDF text layers, page rendering and OCR with the Punjabi data, and the
+    # English data for the names, addresses and dates on Punjabi papers
     libpoppler-cpp-dev poppler-utils libtesseract-dev libleptonica-dev tesseract-ocr-pan
+    tesseract-ocr-eng
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
     libjpeg-dev libfreetype-dev zlib1g-dev
     # dictation: audio input, recordings, FLAC, the recognition service over HTTPS
@@ -33,6 +35,8 @@ packages=(
     espeak-ng python3 libreoffice-writer-nogui
     # tests: PDFs drawn by cairo, whose text layers place Gurmukhi signs their own way
     pango1.0-tools
+    # tests and benchmarks of OCR: pages degraded as scans and photos are, in a second Gurmukhi font
+    imagemagick fonts-guru-extra
     # tests and benchmarks
     libbenchmark-dev
     # the fuzzers (`make fuzz`): clang and its libFuzzer

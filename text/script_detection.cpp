@@ -3,6 +3,7 @@
 #include "gurmukhi_block.h"
 #include "gurmukhi_plausibility.h"
 
+#include <algorithm>
 #include <punjabi_font_converter.h>
 #include <registry.h>
 
@@ -42,21 +43,33 @@ std::string_view detect_legacy_font(const QString& text)
     return legacy_readings(text).better;
 }
 
+namespace {
+
+int latin_letters(const QString& text)
+{
+    return int(std::count_if(
+        text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); }));
+}
+
+} // namespace
+
 std::string_view plainly_legacy_encoding(const QString& text)
 {
-    int letters = 0;
-    for (const QChar c : text) {
-        if (in_gurmukhi_block(c.unicode()))
-            return {};
-        if (c.unicode() < 0x80 && c.isLetter())
-            ++letters;
-    }
-    if (letters < kPlainlyLegacyLetters)
+    if (std::any_of(
+            text.begin(), text.end(), [](QChar c) { return in_gurmukhi_block(c.unicode()); }))
+        return {};
+    if (latin_letters(text) < kPlainlyLegacyLetters)
         return {};
     const LegacyReadings readings = legacy_readings(text);
     if (readings.better_reading.impossibilities > kPlainlyLegacyImpossibilities)
         return {};
     return readings.better;
+}
+
+bool is_plainly_not_legacy(const QString& text)
+{
+    return latin_letters(text) >= kPlainlyLegacyLetters
+        && legacy_readings(text).better_reading.impossibilities > kPlainlyLegacyImpossibilities;
 }
 
 } // namespace tolmerin

@@ -34,4 +34,8 @@ inline constexpr int kPlainlyLegacyLetters = 20;
 inline constexpr double kPlainlyLegacyImpossibilities = 0.03;
 std::string_view plainly_legacy_encoding(const QString& text);
 
+// True for text with enough Latin letters to judge by that reads as neither legacy encoding:
+// English, say, which must never be converted as if it were legacy.
+bool is_plainly_not_legacy(const QString& text);
+
 } // namespace tolmerin

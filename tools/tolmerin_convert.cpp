@@ -256,18 +256,16 @@ int detect(const std::u32string& input, const Output& out)
     const QString text = QString::fromStdU32String(input);
     if (is_gurmukhi_unicode(text))
         return write_output(out, "Unicode\n");
-    const auto letters = std::count_if(
+    const bool letters = std::any_of(
         text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
-    const LegacyReadings readings = legacy_readings(text);
-    if (letters == 0
-        || (letters >= kPlainlyLegacyLetters
-            && readings.better_reading.impossibilities > kPlainlyLegacyImpossibilities)) {
+    if (!letters || is_plainly_not_legacy(text)) {
         std::fprintf(stderr,
             "tolmerin-convert: no Gurmukhi: the input is neither Unicode Gurmukhi nor text that "
             "reads as AnmolLipi or Asees\n");
         return kOutputFailed;
     }
     // Both read without a fault and with as many vowels: a guess.
+    const LegacyReadings readings = legacy_readings(text);
     const Plausibility& better = readings.better_reading;
     const Plausibility& other = readings.other_reading;
     if (better.impossibilities == 0 && other.impossibilities == 0

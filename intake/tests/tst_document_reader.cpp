@@ -466,20 +466,14 @@ private slots:
             << QStringLiteral("\u0A15\u0A3F \u0A16") << QStringLiteral("\u0A15\u0A3F \u0A16");
         QTest::newRow("AnmolLipi") << "ikqwb" << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
         QTest::newRow("Asees") << "feskp" << QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
+        const QString english = "Dear Sir, I am writing to ask for leave on Monday.";
+        QTest::newRow("english-stays") << english << english;
     }
     void script_decision()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(to_unicode(text, PunjabiFontConverter()), expected);
-    }
-
-    void whitelist_has_the_block_digits_marks_space_and_dandas()
-    {
-        const QString whitelist = ocr_whitelist();
-        QCOMPARE(whitelist.size(), 149);
-        QCOMPARE(whitelist.front(), QChar(0x0A00));
-        QCOMPARE(whitelist.mid(127, 22), QStringLiteral("\u0A7F0123456789-:/.,()& \u0964\u0965"));
     }
 };
 

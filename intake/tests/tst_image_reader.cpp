@@ -1,6 +1,8 @@
-// The threshold to a 1-bit image: levels below 140 black, the rest white.
+// Image files read for OCR, with the resolution they state: a PNG's and a JPEG's label read back,
+// and Qt's 96 for a file that states none.
 #include "image_reader.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tolmerin;
@@ -10,30 +12,33 @@ class TestImageReader : public QObject
     Q_OBJECT
 
 private slots:
-    void threshold_at_140()
+    void the_stated_resolution_is_read_data()
     {
-        QImage gray(256, 2, QImage::Format_Grayscale8);
-        for (int x = 0; x < 256; ++x) {
-            gray.setPixel(x, 0, qRgb(x, x, x));
-            gray.setPixel(x, 1, qRgb(x, x, x));
-        }
-        const QImage bilevel = to_bilevel(gray);
-        QCOMPARE(bilevel.format(), QImage::Format_Mono);
-        for (int x = 0; x < 256; ++x)
-            QCOMPARE(qGray(bilevel.pixel(x, 1)), x < 140 ? 0 : 255);
-        // Tesseract reads bit 1 as white, the first pixel in the top bit.
-        QCOMPARE(int(bilevel.constScanLine(0)[139 / 8] >> (7 - 139 % 8) & 1), 0);
-        QCOMPARE(int(bilevel.constScanLine(0)[140 / 8] >> (7 - 140 % 8) & 1), 1);
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("dpi");
+        QTest::addRow("png-300") << "png" << 300;
+        QTest::addRow("png-72") << "png" << 72;
+        QTest::addRow("jpeg-150") << "jpg" << 150;
+    }
+    void the_stated_resolution_is_read()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, dpi);
+        QImage image(40, 20, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("page." + format);
+        QVERIFY(image.save(path));
+        const QImage read = read_image(path);
+        QCOMPARE(read.size(), image.size());
+        QCOMPARE(stated_dpi(read), dpi);
     }
 
-    void colour_is_weighed_into_gray()
+    void an_image_that_states_none_has_qts_default()
     {
-        QImage colour(2, 1, QImage::Format_RGB32);
-        colour.setPixel(0, 0, qRgb(255, 255, 0)); // light yellow: white
-        colour.setPixel(1, 0, qRgb(0, 0, 255)); // dark blue: black
-        const QImage bilevel = to_bilevel(colour);
-        QCOMPARE(qGray(bilevel.pixel(0, 0)), 255);
-        QCOMPARE(qGray(bilevel.pixel(1, 0)), 0);
+        QCOMPARE(stated_dpi(QImage(4, 4, QImage::Format_Grayscale8)), 96);
     }
 };
 
