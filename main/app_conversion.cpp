@@ -32,8 +32,10 @@ QString font_status_of(const QString& label, const FontResolution& font)
 QString lacking_status_of(const QString& label, const Unencodable& lacking)
 {
     QStringList characters;
+    // A sign is shown on a dotted circle, not on the character before it in the message.
     for (const char32_t c : lacking.characters)
-        characters << QString::fromStdU32String(std::u32string(1, c));
+        characters << QString::fromStdU32String(
+            QChar::isMark(c) ? std::u32string {U'\u25CC', c} : std::u32string(1, c));
     return QStringLiteral("\u26A0 %1 character%2 no %3 code: %4")
         .arg(lacking.count)
         .arg(lacking.count == 1 ? " has" : "s have")

@@ -146,8 +146,10 @@ int report_unencodable(const ConvertOptions& options, const Unencodable& lacking
     if (lacking.count == 0)
         return 0;
     std::u32string listed;
+    // A sign is shown on a dotted circle, not on the character before it.
     for (const char32_t c : lacking.characters)
-        listed += (listed.empty() ? U"" : U" ") + std::u32string(1, c);
+        listed += (listed.empty() ? U"" : U" ")
+            + (QChar::isMark(c) ? std::u32string {U'\u25CC', c} : std::u32string(1, c));
     std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, left as %s: %s\n",
         lacking.count, lacking.count == 1 ? " has" : "s have", options.to.c_str(),
         lacking.count == 1 ? "it was" : "they were", encode_utf8(listed).c_str());

@@ -369,7 +369,8 @@ private slots:
         w.dropdown->setCurrentText("Satluj");
         w.source->setPlainText(QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ"));
         w.app.update_conversion();
-        QCOMPARE(w.status->text(), QStringLiteral("\u26A0 7 characters have no Satluj code: ੁ ੱ ਉ ੋ"));
+        QCOMPARE(
+            w.status->text(), QStringLiteral("\u26A0 7 characters have no Satluj code: ◌ੁ ◌ੱ ਉ ◌ੋ"));
         w.source->setPlainText(QStringLiteral("ਕਿਤਾਬ"));
         w.app.update_conversion();
         QVERIFY2(!w.status->text().contains("no Satluj code"), qPrintable(w.status->text()));

@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(run.exit_code, exit_code);
         QCOMPARE(QString::fromUtf8(run.err),
             QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, left as they were: "
-                           "ੁ ੱ ਉ ੋ\n"));
+                           "◌ੁ ◌ੱ ਉ ◌ੋ\n"));
         QVERIFY(QString::fromUtf8(run.out).contains(QChar(0x0A41)));
         const Run clean = run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--strict"},
             QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
