@@ -13,8 +13,8 @@
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--strict] [--jobs N]\n"
-      "                        [-o OUT | --output-dir DIR] [FILE...]\n"
+    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--strict] [-c]\n"
+      "                        [--jobs N] [-o OUT | --output-dir DIR] [FILE...]\n"
       "       tolmerin-convert --detect [-o OUT] [FILE]\n"
       "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] FILE...\n"
       "       tolmerin-convert --transcribe RECORDING [-t NAME] [-o OUT]\n"
@@ -36,6 +36,7 @@ const char* const kConvertUsage
       "  --literal          convert the whole text, other scripts too, character by character\n"
       "  --strict           fail (exit 1) when the target has no code for a character; without\n"
       "                     it, such characters are named on standard error and left as given\n"
+      "  -c                 leave characters the target has no code for out of the output\n"
       "  --jobs N           convert on N threads (default: one per core for input over 4 MB)\n"
       "  -o, --output OUT   write the text to OUT instead of standard output (\"-\" is standard\n"
       "                     output; with --document: the one converted document). A file OUT,\n"
@@ -101,6 +102,7 @@ const OptionRow kOptionRows[] = {
     {{"sanitize"},      nullptr,     nullptr},
     {{"literal"},       nullptr,     nullptr},
     {{"strict"},        nullptr,     nullptr},
+    {{"c"},             nullptr,     nullptr},
     {{"detect"},        nullptr,     nullptr},
     {{"read"},          nullptr,     nullptr},
     {{"document"},      nullptr,     nullptr},
@@ -238,7 +240,8 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
         break;
     }
     if (!options.from.empty() || !options.to.empty() || options.sanitize || options.literal
-        || options.strict || !options.docx.empty() || !options.face.empty())
+        || options.strict || options.drop_unencodable || !options.docx.empty()
+        || !options.face.empty())
         return UsageError {"--from, --to, --sanitize, --literal, --strict, --docx and --face "
                            "belong to a conversion"};
     if (!options.output_dir.empty() || (options.mode != ConvertOptions::Mode::Detect && any_output))
@@ -292,6 +295,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
     options.sanitize = parser.isSet("sanitize");
     options.literal = parser.isSet("literal");
     options.strict = parser.isSet("strict");
+    options.drop_unencodable = parser.isSet("c");
     for (const QString& file : parser.positionalArguments())
         options.files.push_back(file.toStdString());
     if (parser.isSet("jobs")) {

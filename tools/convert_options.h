@@ -28,6 +28,7 @@ struct ConvertOptions
     bool sanitize = false;
     bool literal = false; // the whole text converted, other scripts too
     bool strict = false; // a character the target has no code for fails the run
+    bool drop_unencodable = false; // -c: such characters left out of the output
     unsigned jobs = 0; // threads for a conversion; 0: as many as cores for large input
     std::string docx; // write a Word document there instead of standard output
     std::string face; // the document's font; empty: the target's usual family

@@ -72,6 +72,7 @@ struct ChunkRules
     bool sanitize;
     const MixedText* mixed;
     const std::string* target;
+    bool drop_unencodable;
 };
 
 void add(Unencodable& to, const Unencodable& more)
@@ -88,9 +89,18 @@ void add(Unencodable& to, const Unencodable& more)
 void convert_text(const std::u32string& text, const ChunkRules& rules, CharacterKind before,
     std::u32string& converted, Unencodable& unencodable)
 {
-    const auto search = [&](std::u32string_view part) {
-        if (rules.target != nullptr)
-            add(unencodable, unencodable_characters(part, *rules.target));
+    // Notes what part holds without a code of the target, and leaves it out when asked to.
+    const auto search = [&](std::u32string& part) {
+        if (rules.target == nullptr)
+            return;
+        const Unencodable found = unencodable_characters(part, *rules.target);
+        add(unencodable, found);
+        if (rules.drop_unencodable && found.count > 0)
+            part.erase(std::remove_if(part.begin(), part.end(),
+                           [&found](char32_t c) {
+                               return found.characters.find(c) != std::u32string::npos;
+                           }),
+                part.end());
     };
     if (rules.mixed == nullptr) {
         rules.converter.convert(text, converted);
@@ -333,7 +343,7 @@ public:
         , converter_(request.from, request.to)
         , mixed_(request.to)
         , rules_ {converter_, request.sanitize, request.keep_other_scripts ? &mixed_ : nullptr,
-              request.unencodable != nullptr ? &request.to : nullptr}
+              request.unencodable != nullptr ? &request.to : nullptr, request.drop_unencodable}
         , chunker_(converter_, rules_.mixed, request)
         , known_size_(known_size(files))
         , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })

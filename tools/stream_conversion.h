@@ -26,6 +26,7 @@ struct StreamRequest
     bool keep_other_scripts = false;
     // When set, gathers what the converted text holds that the target has no code for.
     Unencodable* unencodable = nullptr;
+    bool drop_unencodable = false; // leave those characters out of the output, as iconv -c does
 };
 
 struct StreamFailure

@@ -150,10 +150,13 @@ int report_unencodable(const ConvertOptions& options, const Unencodable& lacking
     for (const char32_t c : lacking.characters)
         listed += (listed.empty() ? U"" : U" ")
             + (QChar::isMark(c) ? std::u32string {U'\u25CC', c} : std::u32string(1, c));
-    std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, left as %s: %s\n",
-        lacking.count, lacking.count == 1 ? " has" : "s have", options.to.c_str(),
-        lacking.count == 1 ? "it was" : "they were", encode_utf8(listed).c_str());
-    return options.strict ? kOutputFailed : 0;
+    const char* fate = options.drop_unencodable ? "left out"
+        : lacking.count == 1                    ? "left as it was"
+                                                : "left as they were";
+    std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, %s: %s\n", lacking.count,
+        lacking.count == 1 ? " has" : "s have", options.to.c_str(), fate,
+        encode_utf8(listed).c_str());
+    return options.strict && !options.drop_unencodable ? kOutputFailed : 0;
 }
 
 // Converts files (none: standard input) to out as the input streams in.
@@ -165,6 +168,7 @@ int convert_to_output(
     request.output_name = out.name;
     request.keep_other_scripts = keeps_other_scripts(options);
     request.unencodable = &lacking;
+    request.drop_unencodable = options.drop_unencodable;
     const std::optional<StreamFailure> failure = convert_stream(files, request, out.stream);
     if (!failure)
         return report_unencodable(options, lacking);

@@ -195,20 +195,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exit_code");
+        QTest::addColumn<bool>("kept"); // the signs stand in the output as given
         const QStringList satluj {"-f", "AnmolUni", "-t", "Satluj"};
-        QTest::newRow("named") << satluj << 0;
-        QTest::newRow("strict") << satluj + QStringList {"--strict"} << 1;
+        QTest::newRow("named") << satluj << 0 << true;
+        QTest::newRow("strict") << satluj + QStringList {"--strict"} << 1 << true;
+        QTest::newRow("dropped") << satluj + QStringList {"-c"} << 0 << false;
     }
     void characters_without_a_code_are_named()
     {
         QFETCH(QStringList, args);
         QFETCH(int, exit_code);
+        QFETCH(bool, kept);
         const Run run = run_convert(args, QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(run.exit_code, exit_code);
         QCOMPARE(QString::fromUtf8(run.err),
-            QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, left as they were: "
-                           "◌ੁ ◌ੱ ਉ ◌ੋ\n"));
-        QVERIFY(QString::fromUtf8(run.out).contains(QChar(0x0A41)));
+            QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, %1: ◌ੁ ◌ੱ ਉ ◌ੋ\n")
+                .arg(kept ? "left as they were" : "left out"));
+        QCOMPARE(QString::fromUtf8(run.out).contains(QChar(0x0A41)), kept);
         const Run clean = run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--strict"},
             QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(clean.exit_code, 0);
