@@ -1,0 +1,12 @@
+// Gurmukhi in plain Latin letters for names and addresses, one way. Characters that are not
+// Gurmukhi pass through unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolmerin {
+
+std::u32string gurmukhi_to_roman(std::u32string_view gurmukhi);
+
+} // namespace tolmerin

@@ -1,0 +1,11 @@
+// Gurmukhi in Shahmukhi, one way. Characters that are not Gurmukhi pass through unchanged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolmerin {
+
+std::u32string gurmukhi_to_shahmukhi(std::u32string_view gurmukhi);
+
+} // namespace tolmerin

@@ -1,0 +1,112 @@
+// The transliteration interface: scripts by name, text that is not Gurmukhi left alone in every
+// script, and a page of prose with no Gurmukhi letter left over.
+#include "transliteration.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace tolmerin;
+
+namespace {
+
+const Script kScripts[] = {Script::Devanagari, Script::Iso15919, Script::Roman, Script::Shahmukhi};
+
+QString nfc(const std::u32string& text)
+{
+    return QString::fromStdU32String(text).normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+class TestTransliteration : public QObject
+{
+    Q_OBJECT
+
+    std::u32string prose;
+
+private slots:
+    void initTestCase()
+    {
+        QFile file(qEnvironmentVariable("TOLMERIN_PROSE"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        prose = QString::fromUtf8(file.readAll()).toStdU32String();
+    }
+
+    void scripts_by_name()
+    {
+        QVERIFY(find_script("Devanagari") == Script::Devanagari);
+        QVERIFY(find_script("ISO15919") == Script::Iso15919);
+        QVERIFY(find_script("Roman") == Script::Roman);
+        QVERIFY(find_script("Shahmukhi") == Script::Shahmukhi);
+        QVERIFY(!find_script("devanagari"));
+        QVERIFY(!find_script("ISO 15919"));
+        QVERIFY(!find_script(""));
+        for (const ScriptName& row : scriptNames)
+            QVERIFY(script_row(row.script).name == row.name);
+    }
+
+    // readsBack: the text holds no Latin letters, Latin digits or Devanagari, which the reversible
+    // scripts read back as Gurmukhi.
+    void other_text_passes_through_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readsBack");
+        QTest::newRow("english") << "Hello, World! (#1 of 2; 50% off.)" << false;
+        QTest::newRow("accents") << "Café Zoë naïve" << false;
+        QTest::newRow("arabic-digits") << "١٢٣ ۱۲۳" << true;
+        QTest::newRow("punctuation") << "“” — ‘’ … ¿¡ € © ?!; «»" << true;
+        QTest::newRow("emoji") << "😀👍🏽" << true;
+        QTest::newRow("arabic-script") << "پنجاب" << true;
+        QTest::newRow("lines-and-tabs") << "\t\r\n \n" << true;
+    }
+    void other_text_passes_through()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readsBack);
+        const std::u32string code_points = text.toStdU32String();
+        for (Script script : kScripts) {
+            QCOMPARE(QString::fromStdU32String(transliterate(code_points, script)), text);
+            if (readsBack)
+                QCOMPARE(QString::fromStdU32String(to_gurmukhi(code_points, script)), text);
+        }
+    }
+
+    void mixed_text_keeps_its_latin()
+    {
+        const std::u32string text = U"Office ਦਫ਼ਤਰ, room 12.";
+        for (Script script : kScripts) {
+            const QString out = QString::fromStdU32String(transliterate(text, script));
+            QVERIFY2(out.startsWith("Office ") && out.endsWith(", room 12."), qPrintable(out));
+        }
+    }
+
+    void irreversible_scripts_leave_text_alone()
+    {
+        const std::u32string text = U"Punjab پنجاب";
+        QVERIFY(to_gurmukhi(text, Script::Roman) == text);
+        QVERIFY(to_gurmukhi(text, Script::Shahmukhi) == text);
+    }
+
+    // Every letter and sign of a page of prose has a row in every script.
+    void prose_leaves_no_gurmukhi()
+    {
+        for (Script script : kScripts) {
+            const std::u32string out = transliterate(prose, script);
+            for (char32_t c : out)
+                QVERIFY2(c < 0x0A00 || c > 0x0A7F,
+                    qPrintable(QString::fromUtf8(script_row(script).name.data(),
+                                   int(script_row(script).name.size()))
+                        + ": " + QString::number(c, 16)));
+        }
+    }
+
+    void prose_comes_back_from_iso15919()
+    {
+        const std::u32string latin = transliterate(prose, Script::Iso15919);
+        QCOMPARE(nfc(to_gurmukhi(latin, Script::Iso15919)), nfc(prose));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTransliteration)
+#include "tst_transliteration.moc"

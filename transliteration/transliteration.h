@@ -1,0 +1,62 @@
+// Transliteration of Unicode Gurmukhi into other scripts, and back from the reversible ones.
+// Text that is not Gurmukhi (Latin letters, other scripts' digits, punctuation) passes through
+// unchanged; output is in NFC.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolmerin {
+
+enum class Script
+{
+    Devanagari, // letter for letter, Hindi's nasal signs
+    Iso15919, // ISO 15919, reversible
+    Roman, // plain Latin letters for names and addresses, the unspoken a left out
+    Shahmukhi, // Perso-Arabic Punjabi
+};
+
+struct ScriptName
+{
+    Script script;
+    std::string_view name; // as the command line takes it
+    bool reversible; // to_gurmukhi reads it back
+};
+
+// clang-format off
+inline constexpr ScriptName scriptNames[] = {
+    {Script::Devanagari, "Devanagari", true},
+    {Script::Iso15919,   "ISO15919",   true},
+    {Script::Roman,      "Roman",      false},
+    {Script::Shahmukhi,  "Shahmukhi",  false},
+};
+// clang-format on
+
+// The script registered under name, letter case included; nothing for a name not registered.
+constexpr std::optional<Script> find_script(std::string_view name)
+{
+    for (const ScriptName& row : scriptNames) {
+        if (row.name == name)
+            return row.script;
+    }
+    return std::nullopt;
+}
+
+// The row of script; every script has one.
+constexpr const ScriptName& script_row(Script script)
+{
+    for (const ScriptName& row : scriptNames) {
+        if (row.script == script)
+            return row;
+    }
+    return scriptNames[0];
+}
+
+std::u32string transliterate(std::u32string_view gurmukhi, Script to);
+
+// Text in a reversible script back in Gurmukhi. A script that is not reversible leaves the text
+// unchanged.
+std::u32string to_gurmukhi(std::u32string_view text, Script from);
+
+} // namespace tolmerin
