@@ -9,6 +9,7 @@
 #include <input_file.h>
 #include <optional>
 #include <registry.h>
+#include <transliteration.h>
 
 namespace tolmerin {
 
@@ -31,7 +32,9 @@ const char* const kConvertUsage
       "before it written. Options take their value as --opt=VALUE or --opt VALUE.\n"
       "\n"
       "  -f, --from NAME    encoding of the input (see --list; Unicode is \"AnmolUni\")\n"
-      "  -t, --to NAME      encoding of the output\n"
+      "  -t, --to NAME      encoding of the output; out of Unicode also a script to transliterate\n"
+      "                     into: Devanagari, ISO15919, Roman, Shahmukhi (and back from\n"
+      "                     Devanagari and ISO15919 with -f)\n"
       "  --sanitize         clean the input first: NFC, one line, single spaces\n"
       "  --literal          convert the whole text, other scripts too, character by character\n"
       "  --strict           fail (exit 1) when the target has no code for a character; without\n"
@@ -65,6 +68,11 @@ const char* const kConvertUsage
       "Exit status: 0 done; 1 a file, the output or the speech service failed; 2 bad use (an\n"
       "unknown option or encoding name, a missing file, input that is not UTF-8), nothing "
       "written.\n";
+
+bool ConvertOptions::transliteration() const
+{
+    return find_script(from).has_value() || find_script(to).has_value();
+}
 
 std::string registered_names(std::string_view separator)
 {
@@ -171,6 +179,32 @@ std::optional<UsageError> check_encoding(const std::string& role, const std::str
         + registered_names(", ")};
 }
 
+// Into a script from Unicode Gurmukhi, or from a script that reads back into it.
+std::optional<UsageError> check_transliteration(const ConvertOptions& options)
+{
+    const std::optional<Script> from = find_script(options.from);
+    const std::optional<Script> to = find_script(options.to);
+    const std::string unicode(kUnicodeEncoding);
+    if (from && to)
+        return UsageError {"transliteration goes between a script and Unicode Gurmukhi (AnmolUni)"};
+    if (to && options.from != unicode)
+        return UsageError {"--to " + options.to
+            + " transliterates Unicode Gurmukhi: give --from "
+              "AnmolUni"};
+    if (from && !script_row(*from).reversible)
+        return UsageError {options.from
+            + " is not read back into Gurmukhi; only Devanagari and "
+              "ISO15919 are"};
+    if (from && options.to != unicode)
+        return UsageError {"--from " + options.from
+            + " reads into Unicode Gurmukhi: give --to "
+              "AnmolUni"};
+    if (!options.docx.empty() || !options.output_dir.empty() || options.literal || options.strict
+        || options.drop_unencodable)
+        return UsageError {"transliteration takes --sanitize and --output only"};
+    return std::nullopt;
+}
+
 bool reads_standard_input(const ConvertOptions& options)
 {
     for (const std::string& file : options.files) {
@@ -204,6 +238,8 @@ std::optional<UsageError> check_mode(const ConvertOptions& options)
             return UsageError {"--document writes files, not standard output"};
         return std::nullopt;
     case ConvertOptions::Mode::Convert:
+        if (options.transliteration())
+            return check_transliteration(options);
         if (auto error = check_encoding("from", options.from))
             return error;
         if (auto error = check_encoding("to", options.to))
@@ -282,7 +318,7 @@ std::variant<ConvertOptions, UsageError> parse_convert_options(const std::vector
     // Any spelling of a name the program knows stands for its registered name.
     const auto encoding = [&value](const char* option) {
         const std::string given = value(option);
-        return registered_encoding(given).value_or(given);
+        return registered_encoding(given).value_or(script_name(given).value_or(given));
     };
     options.from = encoding("from");
     options.to = encoding("to");

@@ -39,6 +39,9 @@ struct ConvertOptions
                             // under its own name
     std::string font_map; // more families and their encodings, for Document and Read
     std::vector<std::string> files; // none: standard input, which "-" names too
+
+    // --from or --to names a transliteration script, not an encoding.
+    bool transliteration() const;
 };
 
 struct UsageError

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <registry.h>
 #include <target_labels.h>
+#include <transliteration.h>
 #include <vector>
 
 namespace tolmerin {
@@ -60,6 +61,15 @@ std::optional<std::string> registered_encoding(const std::string& given)
             return std::string(kUnicodeEncoding);
         if (find_font_config(row.encoding) != nullptr)
             return std::string(row.encoding);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> script_name(const std::string& given)
+{
+    for (const ScriptName& row : scriptNames) {
+        if (key_of(row.name) == key_of(given))
+            return std::string(row.name);
     }
     return std::nullopt;
 }

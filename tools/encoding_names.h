@@ -14,4 +14,7 @@ std::optional<std::string> registered_encoding(const std::string& given);
 // The registered name closest to given in spelling, for a suggestion; empty when none is close.
 std::string nearest_encoding(const std::string& given);
 
+// The transliteration script given names ("Devanagari", "iso 15919"...), by its own name.
+std::optional<std::string> script_name(const std::string& given);
+
 } // namespace tolmerin

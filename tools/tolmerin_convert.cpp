@@ -32,6 +32,7 @@
 #include <script_detection.h>
 #include <target_labels.h>
 #include <transcription.h>
+#include <transliteration.h>
 #include <unencodable.h>
 
 using namespace tolmerin;
@@ -137,6 +138,17 @@ std::vector<std::pair<std::u32string, bool>> converted(
             stretch.gurmukhi);
     }
     return stretches;
+}
+
+// The input in the script --to names, or out of the script --from names into Gurmukhi.
+std::u32string transliterated(const ConvertOptions& options, const std::u32string& input)
+{
+    std::u32string text = input;
+    if (options.sanitize)
+        text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
+    if (const std::optional<Script> to = find_script(options.to))
+        return transliterate(text, *to);
+    return to_gurmukhi(text, *find_script(options.from));
 }
 
 // Says on standard error what the target has no code for, which stands in the output as it was
@@ -457,7 +469,7 @@ int run(const ConvertOptions& options, const Output& out)
     case ConvertOptions::Mode::Convert:
         if (!options.output_dir.empty())
             return convert_each_file(options);
-        if (options.docx.empty())
+        if (options.docx.empty() && !options.transliteration())
             return convert_to_output(options, options.files, out);
         break;
     case ConvertOptions::Mode::Detect:
@@ -469,6 +481,8 @@ int run(const ConvertOptions& options, const Output& out)
     const auto& text = std::get<std::u32string>(input);
     if (options.mode == ConvertOptions::Mode::Detect)
         return detect(text, out);
+    if (options.transliteration())
+        return write_output(out, encode_utf8(transliterated(options, text)));
     return write_document(options, converted(options, text));
 }
 

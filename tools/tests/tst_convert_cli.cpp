@@ -189,6 +189,36 @@ private slots:
         QCOMPARE(entries_of(dir), QStringList()); // no file named "-"
     }
 
+    // Unicode Gurmukhi into another script, and back from the reversible ones.
+    void transliterates_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        // clang-format off
+        QTest::newRow("roman")      << QStringList {"-f", "AnmolUni", "-t", "Roman"}
+                                    << QStringLiteral("ਹਰਪ੍ਰੀਤ ਕੌਰ, Office") << "Harpreet Kaur, Office";
+        QTest::newRow("devanagari") << QStringList {"-f", "AnmolUni", "-t", "devanagari"}
+                                    << QStringLiteral("ਬੱਚਾ") << QStringLiteral("बच्चा");
+        QTest::newRow("back")       << QStringList {"-f", "Devanagari", "-t", "Gurmukhi (Unicode)"}
+                                    << QStringLiteral("बच्चा") << QStringLiteral("ਬੱਚਾ");
+        QTest::newRow("iso")        << QStringList {"-f", "AnmolUni", "-t", "ISO 15919"}
+                                    << QStringLiteral("ਪੰਜਾਬ") << QStringLiteral("paṃjāba");
+        QTest::newRow("shahmukhi")  << QStringList {"-f", "AnmolUni", "-t", "Shahmukhi"}
+                                    << QStringLiteral("ਪੰਜਾਬੀ") << QStringLiteral("پنجابی");
+        // clang-format on
+    }
+    void transliterates()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const Run run = run_convert(args, input.toUtf8());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out).normalized(QString::NormalizationForm_C),
+            output.normalized(QString::NormalizationForm_C));
+    }
+
     // What the target has no code for is named on standard error and left as it was; --strict
     // fails the run.
     void characters_without_a_code_are_named_data()
@@ -953,8 +983,8 @@ private slots:
                "Registered names: Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, "
                "Satluj, Asees, Joy, GurbaniLipi, GurmukhiLys020 (see --help)\n";
         QTest::newRow("unknown-name-far")
-            << QStringList {"--from", "Devanagari", "--to", "AnmolUni"} << QByteArray("k")
-            << "tolmerin-convert: unknown encoding \"Devanagari\" for --from; registered "
+            << QStringList {"--from", "Wingdings", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: unknown encoding \"Wingdings\" for --from; registered "
                "names: Arial Unicode MS, AnmolUni, AnmolLipi, DrChatrikWeb, Awaze, Satluj, Asees, "
                "Joy, GurbaniLipi, GurmukhiLys020 (see --help)\n";
         QTest::newRow("unknown-name-escaped")
@@ -963,6 +993,14 @@ private slots:
                "mean \"AnmolLipi\"? Registered names: Arial Unicode MS, AnmolUni, AnmolLipi, "
                "DrChatrikWeb, Awaze, Satluj, Asees, Joy, GurbaniLipi, GurmukhiLys020 (see "
                "--help)\n";
+        QTest::newRow("roman-is-one-way")
+            << QStringList {"--from", "Roman", "--to", "AnmolUni"} << QByteArray("k")
+            << "tolmerin-convert: Roman is not read back into Gurmukhi; only Devanagari and "
+               "ISO15919 are (see --help)\n";
+        QTest::newRow("script-from-legacy")
+            << QStringList {"--from", "AnmolLipi", "--to", "Devanagari"} << QByteArray("k")
+            << "tolmerin-convert: --to Devanagari transliterates Unicode Gurmukhi: give --from "
+               "AnmolUni (see --help)\n";
         QTest::newRow("missing-target") << QStringList {"--from", "AnmolUni"} << QByteArray("k")
                                         << "tolmerin-convert: missing --to NAME (see --help)\n";
         QTest::newRow("jobs-not-a-number")
