@@ -2,11 +2,11 @@
 
 #include "package_layout.h"
 #include "run_writer.h"
+#include "spliced_bytes.h"
 #include "story.h"
 #include "style_sheet.h"
 #include "xml_encoding.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <registry.h>
 
@@ -14,65 +14,13 @@ namespace tolmerin {
 
 namespace {
 
-struct Replacement
-{
-    Slice slice;
-    QByteArray xml;
-};
-
-// The new part, written as the story is read: the part's own bytes up to each rewritten run, then
-// the run rewritten. Runs come in order once no paragraph is open around them.
-class SplicedPart
-{
-public:
-    explicit SplicedPart(const QByteArray& source)
-        : source_(source)
-    { }
-
-    void replace(const Slice& slice, const QString& xml)
-    {
-        pending_.push_back({slice, xml.toUtf8()});
-    }
-
-    // Writes out what is pending; called when no paragraph is open.
-    void flush()
-    {
-        std::sort(pending_.begin(), pending_.end(), [](const Replacement& a, const Replacement& b) {
-            return a.slice.begin < b.slice.begin;
-        });
-        for (const Replacement& replacement : pending_) {
-            if (result_.isEmpty())
-                result_.reserve(source_.size() + source_.size() / 2);
-            result_.append(source_.constData() + copied_, replacement.slice.begin - copied_);
-            result_ += replacement.xml;
-            copied_ = replacement.slice.end;
-        }
-        pending_.clear();
-    }
-
-    bool changed() const { return copied_ > 0; }
-
-    QByteArray take()
-    {
-        result_.append(source_.constData() + copied_, source_.size() - copied_);
-        result_.squeeze();
-        return std::move(result_);
-    }
-
-private:
-    const QByteArray& source_;
-    std::vector<Replacement> pending_;
-    QByteArray result_;
-    int copied_ = 0;
-};
-
 // Converts one story part in the package.
 void convert_story(DocxPackage& package, const QString& part_name, const StyleSheet& styles,
     ParagraphPlanner& planner, const ConvertedFace& face, ConversionCounts& counts)
 {
     const QByteArray original = package.take(part_name);
     const Story story {xml_as_utf8(original, part_name)};
-    SplicedPart part(story.xml);
+    SplicedBytes part(story.xml);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
         const ParagraphPlan plan = planner.plan(paragraph, counts);
         auto begin = plan.pieces.begin();
@@ -81,9 +29,10 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
                 [run_index](const PlannedPiece& piece) { return piece.run != run_index; });
             if (plan.rewritten[std::size_t(run_index)]) {
                 const StoryRun& run = paragraph.runs[run_index];
-                part.replace(run.whole,
+                part.replace(run.whole.begin, run.whole.end,
                     rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
-                        styles.effective(paragraph.style, paragraph.cell, run.direct), face));
+                        styles.effective(paragraph.style, paragraph.cell, run.direct), face)
+                        .toUtf8());
             }
             begin = end;
         }
@@ -140,12 +89,7 @@ ConversionReport convert_package(
 ConversionReport convert_document(const QString& source, const QString& output,
     const DocumentTarget& target, const FontEncodings& fonts)
 {
-    const QFileInfo source_file(source);
-    const QFileInfo output_file(output);
-    if (output_file.exists()
-        && (output_file.canonicalFilePath() == source_file.canonicalFilePath()))
-        throw DocxError(
-            QStringLiteral("refusing to write %1 over the document it converts").arg(output));
+    refuse_writing_over(source, output);
     DocxPackage package = DocxPackage::read(source);
     const ConversionReport report = convert_package(package, target, fonts);
     save_atomically(output, package.bytes());

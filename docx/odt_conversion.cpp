@@ -7,8 +7,8 @@
 #include "odt_plan.h"
 #include "odt_run_writer.h"
 #include "odt_xml.h"
+#include "spliced_bytes.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <registry.h>
 
@@ -91,12 +91,7 @@ void convert_part(DocxPackage& package, const QString& name, PartConversion& con
 ConversionReport convert_odt_document(const QString& source, const QString& output,
     const DocumentTarget& target, const FontEncodings& fonts)
 {
-    const QFileInfo source_file(source);
-    const QFileInfo output_file(output);
-    if (output_file.exists()
-        && (output_file.canonicalFilePath() == source_file.canonicalFilePath()))
-        throw DocxError(
-            QStringLiteral("refusing to write %1 over the document it converts").arg(output));
+    refuse_writing_over(source, output);
     const FontConfig* config = find_font_config(target.encoding);
     if (config == nullptr)
         throw DocxError("no encoding is registered as " + QString::fromStdString(target.encoding));

@@ -6,8 +6,8 @@
 #include "rtf_run_writer.h"
 #include "rtf_stories.h"
 #include "rtf_tokenizer.h"
+#include "spliced_bytes.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 #include <registry.h>
@@ -15,61 +15,6 @@
 namespace tolmerin {
 
 namespace {
-
-struct Replacement
-{
-    int begin;
-    int end;
-    QByteArray bytes;
-};
-
-// The new file, written as the file is read: its own bytes up to each rewritten run, then the run
-// rewritten. Runs come in order once no paragraph is open around them.
-class SplicedRtf
-{
-public:
-    explicit SplicedRtf(const QByteArray& source)
-        : source_(source)
-    { }
-
-    void replace(int begin, int end, QByteArray bytes)
-    {
-        pending_.push_back({begin, end, std::move(bytes)});
-    }
-
-    // Writes out what is pending; called when no paragraph is open.
-    void flush()
-    {
-        // Stable: an insertion stays before the run that begins where it stands.
-        std::stable_sort(pending_.begin(), pending_.end(),
-            [](const Replacement& a, const Replacement& b) { return a.begin < b.begin; });
-        for (const Replacement& replacement : pending_) {
-            if (!changed_)
-                result_.reserve(source_.size() + source_.size() / 2);
-            changed_ = true;
-            result_.append(source_.constData() + copied_, replacement.begin - copied_);
-            result_ += replacement.bytes;
-            copied_ = replacement.end;
-        }
-        pending_.clear();
-    }
-
-    bool changed() const { return changed_; }
-
-    QByteArray take()
-    {
-        result_.append(source_.constData() + copied_, source_.size() - copied_);
-        result_.squeeze();
-        return std::move(result_);
-    }
-
-private:
-    const QByteArray& source_;
-    std::vector<Replacement> pending_;
-    QByteArray result_;
-    int copied_ = 0;
-    bool changed_ = false;
-};
 
 // Whether converted text can be written in font: Unicode as \u, legacy text as Windows-1252
 // bytes, which a symbol font takes as its glyphs.
@@ -98,7 +43,7 @@ QByteArray escaped_name(const QString& family)
 // The face's font: one of the table's with its family, or a new entry added to the table (or a
 // table made for it) where the first rewritten run needs it.
 RtfFace face_for(
-    const RtfStoryReader& reader, const QString& family, bool unicode, SplicedRtf& spliced)
+    const RtfStoryReader& reader, const QString& family, bool unicode, SplicedBytes& spliced)
 {
     const RtfFontTable& table = reader.font_table();
     int last = table.default_font();
@@ -131,7 +76,7 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
     const bool unicode = !config->moveRightCharacters.empty();
     RtfStoryReader reader(rtf, file_name, fonts);
     RtfPlanner planner(reader.font_table(), fonts, target.encoding);
-    SplicedRtf spliced(rtf);
+    SplicedBytes spliced(rtf);
     std::optional<RtfFace> face;
     ConversionReport report;
     reader.read([&](const RtfParagraph& paragraph) {
@@ -162,12 +107,7 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
 ConversionReport convert_rtf_document(const QString& source, const QString& output,
     const DocumentTarget& target, const FontEncodings& fonts)
 {
-    const QFileInfo source_file(source);
-    const QFileInfo output_file(output);
-    if (output_file.exists()
-        && (output_file.canonicalFilePath() == source_file.canonicalFilePath()))
-        throw DocxError(
-            QStringLiteral("refusing to write %1 over the document it converts").arg(output));
+    refuse_writing_over(source, output);
     QByteArray rtf = read_rtf_file(source);
     const ConversionReport report = convert_rtf(rtf, source, target, fonts);
     save_atomically(output, rtf);
