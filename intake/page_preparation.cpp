@@ -39,9 +39,26 @@ bool replace(PixPointer& pix, Pix* made)
     return true;
 }
 
+// The image in gray by qGray's weights, as Qt 5 and pdftoppm -gray make it: Qt 6 converts through
+// linear light, which makes dark blue ink a pale gray.
+QImage gray_of(const QImage& image)
+{
+    if (image.format() == QImage::Format_Grayscale8)
+        return image;
+    const QImage colour = image.convertToFormat(QImage::Format_RGB32);
+    QImage gray(colour.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < colour.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        uchar* out = gray.scanLine(y);
+        for (int x = 0; x < colour.width(); ++x)
+            out[x] = uchar(qGray(in[x]));
+    }
+    return gray;
+}
+
 PixPointer gray_pix(const QImage& image)
 {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gray = gray_of(image);
     PixPointer pix(pixCreate(gray.width(), gray.height(), 8));
     if (!pix)
         return pix;

@@ -190,6 +190,11 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(QStringList, paragraphs);
+#ifdef Q_OS_WIN
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("cyrillic-charset"))
+            QSKIP("the Windows build's Qt decodes no code page but windows-1252 and UTF-8 (it has "
+                  "no ICU): Cyrillic in an RTF font reads as U+FFFD there");
+#endif
         const QString path = out.filePath("construct.rtf");
         write_file(path,
             R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset0 Times New Roman;}{\f1\fnil AnmolLipi;})"
