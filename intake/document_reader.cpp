@@ -176,12 +176,12 @@ QString read_text(
 
 QString ocr_image_from_pdf(const QImage& page, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return engine.recognize(prepare_page(page, kRenderDpi), cancel);
+    return engine.recognize(prepare_page(page, kRenderDpi, cancel), cancel);
 }
 
 QString ocr_image(const QImage& image, OcrEngine& engine, const std::atomic<bool>* cancel)
 {
-    return engine.recognize(prepare_page(image, stated_dpi(image)), cancel);
+    return engine.recognize(prepare_page(image, stated_dpi(image), cancel), cancel);
 }
 
 QString to_unicode(const QString& text, const PunjabiFontConverter& converter)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <resources.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
@@ -57,11 +58,24 @@ OcrEngine::OcrEngine()
     const auto cannot_load = [] {
         return ReadError(QStringLiteral("Tesseract cannot load its Punjabi data \"pan\""));
     };
+    // Tesseract complains on standard error of each language it cannot find, so English is asked
+    // for only where its data lies; without it, or with it damaged, Punjabi is read alone. The
+    // first engine finds out by loading Punjabi first; the next ones, one per page thread, then
+    // load once, which keeps a read that is cancelled or closed quick to let go.
+    enum English : int
+    {
+        Unknown,
+        There,
+        Missing,
+    };
+    static std::atomic<int> english {Unknown};
+    if (english == There && load(*api_, "pan+eng"))
+        return;
     if (!load(*api_, "pan"))
         throw cannot_load();
-    // Tesseract complains on standard error of each language it cannot find, so English is asked
-    // for only where its data lies; without it, or with it damaged, Punjabi is read alone.
-    if (has_english_data(*api_) && !load(*api_, "pan+eng") && !load(*api_, "pan"))
+    if (english == Unknown)
+        english = has_english_data(*api_) ? There : Missing;
+    if (english == There && !load(*api_, "pan+eng") && !load(*api_, "pan"))
         throw cannot_load();
 }
 

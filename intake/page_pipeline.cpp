@@ -91,7 +91,7 @@ public:
     // copy.
     QString recognize_page(const PageRenderer& renderer, int page, OcrEngine& engine)
     {
-        PreparedPage prepared = prepare_page(render(renderer, page), kRenderDpi);
+        PreparedPage prepared = prepare_page(render(renderer, page), kRenderDpi, progress_.cancel);
         if (progress_.cancelled())
             return QString(); // the read is over: no need to recognize the page
         return engine.recognize(std::move(prepared), progress_.cancel);

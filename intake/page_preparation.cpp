@@ -159,18 +159,27 @@ int trusted_dpi(int stated_dpi)
                                                                            : kAssumedDpi;
 }
 
-PreparedPage prepare_page(const QImage& image, int stated_dpi)
+PreparedPage prepare_page(const QImage& image, int stated_dpi, const std::atomic<bool>* cancel)
 {
     PreparedPage page;
     page.dpi = trusted_dpi(stated_dpi);
+    // Each step takes a good part of a second on a large page: a cancelled read stops between.
+    const auto cancelled = [&] {
+        if (cancel == nullptr || !cancel->load())
+            return false;
+        page.gray.reset();
+        return true;
+    };
     if (image.isNull())
         return page;
     page.gray = gray_pix(image);
-    if (!page.gray)
+    if (!page.gray || cancelled())
         return page;
     PixPointer bilevel = binarized(page.gray.get(), page.dpi);
     if (!bilevel)
         return page; // a page too small to measure: a few pixels, no text to straighten
+    if (cancelled())
+        return page;
     // A 3 × 3 median clears specks of up to a pixel or two and keeps strokes wider than that.
     if (speck_density(bilevel.get(), page.dpi) > kMostSpecksPerSquareInch
         && replace(page.gray, pixMedianFilter(page.gray.get(), 3, 3))) {
@@ -184,7 +193,11 @@ PreparedPage prepare_page(const QImage& image, int stated_dpi)
     // threshold, which needs no such step, this reads about as well (2.3% of characters wrong
     // against 1.9% on the benchmark's pages) and, unlike Sauvola's, reads the plain scans of the
     // intake tests without a fault.
+    if (cancelled())
+        return page;
     replace(page.gray, pixBackgroundNormSimple(page.gray.get(), nullptr, nullptr));
+    if (cancelled())
+        return page;
     const double skew = skew_of(bilevel.get());
     if (skew != 0 && replace(page.gray, turned(page.gray.get(), skew))) {
         replace(bilevel, turned(bilevel.get(), skew));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
 #include <memory>
 
 struct Pix;
@@ -38,8 +39,9 @@ struct PreparedPage
 
 // The page in gray (colour weighed in); median-filtered when it holds more than
 // kMostSpecksPerSquareInch; its background flattened; turned straight when its lines show a skew
-// surely; its columns told.
-PreparedPage prepare_page(const QImage& image, int stated_dpi);
+// surely; its columns told. Once *cancel is true, between steps, an empty page.
+PreparedPage prepare_page(
+    const QImage& image, int stated_dpi, const std::atomic<bool>* cancel = nullptr);
 
 // Dark spots of at most a hundredth of an inch a side: a scanner's dust or a fax's noise. A clean
 // page, print or photo, has none; at 20 a square inch filtering them loses more of the letters
