@@ -1,5 +1,7 @@
 #include "docx_parts.h"
 
+#include "xml_encoding.h"
+
 #include <QDateTime>
 #include <QXmlStreamWriter>
 #include <code_points.h>
@@ -52,12 +54,6 @@ constexpr char kAppProperties[] =
     R"(<Application>Tolmerin</Application>)"
     R"(</Properties>)";
 // clang-format on
-
-bool xml_can_hold(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
 
 // The code points of text, without lone surrogates and characters XML cannot hold.
 std::u32string xml_characters(const QString& text)

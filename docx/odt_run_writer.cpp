@@ -1,21 +1,14 @@
 #include "odt_run_writer.h"
 
 #include "odt_xml.h"
+#include "xml_encoding.h"
 
 #include <algorithm>
 #include <code_points.h>
 
 namespace tolmerin {
 
-namespace {
-
-bool xml_can_hold(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-} // namespace
+namespace { } // namespace
 
 QString rewritten_odt_run(const QString& xml, const OdtRun& run,
     const std::vector<PlannedPiece>& pieces, std::size_t begin, std::size_t end,

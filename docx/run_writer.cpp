@@ -1,5 +1,7 @@
 #include "run_writer.h"
 
+#include "xml_encoding.h"
+
 #include <code_points.h>
 #include <optional>
 
@@ -25,12 +27,6 @@ int order_of(const QString& name)
             return i;
     }
     return int(std::size(kPropertyOrder)); // unknown: after all known ones
-}
-
-bool xml_can_hold(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 QString escaped(const std::u32string& text)

@@ -16,4 +16,11 @@ namespace tolmerin {
 // declaration then saying so.
 QByteArray xml_as_utf8(const QByteArray& xml, const QString& part_name);
 
+// Whether XML 1.0 can hold c at all: a part that holds another character is no XML.
+constexpr bool xml_can_hold(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 } // namespace tolmerin

@@ -4,10 +4,10 @@
 #include "document_conversion.h"
 #include "document_formats.h"
 #include "docx_reader.h"
+#include "run_program.h"
 #include "word97.h"
 #include "word_runs.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <punjabi_font_converter.h>
@@ -53,16 +53,6 @@ ConversionReport converted(const char* source, const QString& output, const char
     const char* face, const FontEncodings& fonts = FontEncodings())
 {
     return convert_document(fixture(source), output, DocumentTarget {encoding, face}, fonts);
-}
-
-QString run_program(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(180000) || process.exitCode() != 0)
-        return "FAILED: " + QString::fromUtf8(process.readAll());
-    return QString::fromUtf8(process.readAll());
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "odt_plan.h"
 #include "odt_reader.h"
 #include "odt_styles.h"
+#include "run_program.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <punjabi_font_converter.h>
@@ -111,16 +111,6 @@ QString text_of_part(const QString& path, const char* name)
     return QString::fromUtf8(part_of(path, name))
         .replace(
             QRegularExpression(QStringLiteral("\\bConverted\\d+\\b")), QStringLiteral("Converted"));
-}
-
-QString run_program(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(180000) || process.exitCode() != 0)
-        return "FAILED: " + QString::fromUtf8(process.readAll());
-    return QString::fromUtf8(process.readAll());
 }
 
 // Has LibreOffice save the documents in format (an extension with its filter) into folder.

@@ -3,8 +3,8 @@
 // stays as it was, broken files are refused with nothing written.
 #include "rtf_conversion.h"
 #include "rtf_reader.h"
+#include "run_program.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,16 +87,6 @@ ConversionReport converted(
     const QString& source, const QString& output, const char* encoding, const char* face)
 {
     return convert_rtf_document(source, output, DocumentTarget {encoding, face}, FontEncodings());
-}
-
-QString run_program(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, args);
-    if (!process.waitForFinished(180000) || process.exitCode() != 0)
-        return "FAILED: " + QString::fromUtf8(process.readAll());
-    return QString::fromUtf8(process.readAll());
 }
 
 // rtf without the groups the conversion writes and the font entry it adds for face.

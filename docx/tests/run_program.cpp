@@ -1,0 +1,13 @@
+#include "run_program.h"
+
+#include <QProcess>
+
+QString run_program(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(180000) || process.exitCode() != 0)
+        return "FAILED: " + QString::fromUtf8(process.readAll());
+    return QString::fromUtf8(process.readAll());
+}
