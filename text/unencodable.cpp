@@ -7,21 +7,30 @@
 
 namespace tolmerin {
 
-Unencodable unencodable_characters(std::u32string_view converted, std::string_view target)
+UnencodableFinder::UnencodableFinder(std::string_view target)
+    : legacy_(find_font_config(target) != nullptr
+        && find_font_config(target)->moveRightCharacters.empty())
+    , codes_(legacy_ ? codes_of(target) : std::vector<char32_t>())
+{ }
+
+Unencodable UnencodableFinder::find(std::u32string_view converted) const
 {
     Unencodable found;
-    const FontConfig* config = find_font_config(target);
-    if (config == nullptr || !config->moveRightCharacters.empty())
+    if (!legacy_)
         return found;
-    const std::vector<char32_t> codes = codes_of(target);
     for (const char32_t c : converted) {
-        if (c < 0x80 || std::binary_search(codes.begin(), codes.end(), c))
+        if (c < 0x80 || std::binary_search(codes_.begin(), codes_.end(), c))
             continue;
         ++found.count;
         if (found.characters.find(c) == std::u32string::npos)
             found.characters.push_back(c);
     }
     return found;
+}
+
+Unencodable unencodable_characters(std::u32string_view converted, std::string_view target)
+{
+    return UnencodableFinder(target).find(converted);
 }
 
 } // namespace tolmerin

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolmerin {
 
@@ -14,8 +15,22 @@ struct Unencodable
     std::size_t count = 0; // of all the places they stand
 };
 
-// Of converted, text that conversion into target gave; nothing for a Unicode or an unregistered
-// target. ASCII counts as drawn: every legacy font has it.
+// What a target has no code for, its codes looked up once for many texts.
+class UnencodableFinder
+{
+public:
+    explicit UnencodableFinder(std::string_view target);
+
+    // Of converted, text that conversion into the target gave; nothing for a Unicode or an
+    // unregistered target. ASCII counts as drawn: every legacy font has it.
+    Unencodable find(std::u32string_view converted) const;
+
+private:
+    bool legacy_;
+    std::vector<char32_t> codes_; // sorted
+};
+
+// UnencodableFinder(target).find(converted), for a single text.
 Unencodable unencodable_characters(std::u32string_view converted, std::string_view target);
 
 } // namespace tolmerin

@@ -65,13 +65,13 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
 }
 
 // How a chunk converts: sanitize cleans it first; mixed, when set, keeps what is not Gurmukhi;
-// target, when set, is looked for characters it has no code for.
+// unencodable, when set, finds what the target has no code for.
 struct ChunkRules
 {
     const ChunkedConverter& converter;
     bool sanitize;
     const MixedText* mixed;
-    const std::string* target;
+    const UnencodableFinder* unencodable; // nullptr: not looked for
     bool drop_unencodable;
 };
 
@@ -91,9 +91,9 @@ void convert_text(const std::u32string& text, const ChunkRules& rules, Character
 {
     // Notes what part holds without a code of the target, and leaves it out when asked to.
     const auto search = [&](std::u32string& part) {
-        if (rules.target == nullptr)
+        if (rules.unencodable == nullptr)
             return;
-        const Unencodable found = unencodable_characters(part, *rules.target);
+        const Unencodable found = rules.unencodable->find(part);
         add(unencodable, found);
         if (rules.drop_unencodable && found.count > 0)
             part.erase(std::remove_if(part.begin(), part.end(),
@@ -342,8 +342,9 @@ public:
         , out_(out)
         , converter_(request.from, request.to)
         , mixed_(request.to)
+        , unencodable_(request.to)
         , rules_ {converter_, request.sanitize, request.keep_other_scripts ? &mixed_ : nullptr,
-              request.unencodable != nullptr ? &request.to : nullptr, request.drop_unencodable}
+              request.unencodable != nullptr ? &unencodable_ : nullptr, request.drop_unencodable}
         , chunker_(converter_, rules_.mixed, request)
         , known_size_(known_size(files))
         , jobs_([this](ChunkOutput&& output) { return write(std::move(output)); })
@@ -468,6 +469,7 @@ private:
     std::FILE* out_;
     const ChunkedConverter converter_;
     const MixedText mixed_;
+    const UnencodableFinder unencodable_;
     const ChunkRules rules_;
     Chunker chunker_;
     const std::uintmax_t known_size_;
