@@ -12,6 +12,7 @@
 #include <input_file.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -79,9 +80,14 @@ public:
         try {
             if (!renderer)
                 renderer = std::make_unique<PageRenderer>(path_);
-            OcrEngine engine;
-            for (int page = take_page(); page >= 0; page = take_page())
-                finish_page(page, recognize_page(*renderer, page, engine));
+            // Loaded once there is a page to read: a thread that starts after a cancel, or finds
+            // no page left, loads no languages (a good part of a second).
+            std::optional<OcrEngine> engine;
+            for (int page = take_page(); page >= 0; page = take_page()) {
+                if (!engine)
+                    engine.emplace();
+                finish_page(page, recognize_page(*renderer, page, *engine));
+            }
         } catch (...) {
             fail(std::current_exception());
         }
