@@ -1,5 +1,6 @@
 #include "document_conversion.h"
 
+#include "numbering_labels.h"
 #include "package_layout.h"
 #include "run_writer.h"
 #include "spliced_bytes.h"
@@ -83,6 +84,8 @@ ConversionReport convert_package(
     ConversionReport report;
     for (const QString& story : layout.stories)
         convert_story(package, story, styles, planner, face, report.counts);
+    if (!layout.numbering.isEmpty())
+        convert_numbering_labels(package, layout.numbering, styles, fonts, target.encoding, face);
     return report;
 }
 

@@ -44,6 +44,8 @@ PackageLayout package_layout(const DocxPackage& package)
         const QString kind = type.mid(int(sizeof kWordTypes) - 1);
         if (kind == QLatin1String("styles+xml"))
             layout.styles = name;
+        if (kind == QLatin1String("numbering+xml"))
+            layout.numbering = name;
         for (int i = 0; i < int(std::size(kStoryTypes)); ++i) {
             if (kind == QLatin1String(kStoryTypes[i]))
                 stories.append({i, name});

@@ -11,6 +11,7 @@ struct PackageLayout
 {
     QStringList stories; // the main document first, then headers, footers, notes and comments
     QString styles; // empty: none
+    QString numbering; // empty: none
     QString theme; // empty: none
 };
 

@@ -95,8 +95,8 @@ def part(root, body):
     return f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:{root} {NAMESPACES}>{body}</w:{root}>'
 
 
-def package(path, body, extra_parts=(), header=None, footnote=None, style_xml=None):
-    """A package with document body, and a header and a footnote part when given."""
+def package(path, body, extra_parts=(), header=None, footnote=None, style_xml=None, numbering=None):
+    """A package with document body, and a header, a footnote and a numbering part when given."""
     overrides = [("/word/document.xml", TYPES + "document.main+xml"),
                  ("/word/styles.xml", TYPES + "styles+xml"),
                  ("/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml")]
@@ -116,6 +116,10 @@ def package(path, body, extra_parts=(), header=None, footnote=None, style_xml=No
             '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
             '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
             f'<w:footnote w:id="1">{footnote}</w:footnote>')
+    if numbering is not None:
+        overrides.append(("/word/numbering.xml", TYPES + "numbering+xml"))
+        relationships.append(("rIdNumbering", "numbering", "numbering.xml"))
+        parts["word/numbering.xml"] = part("numbering", numbering)
     types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
              '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
              '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
@@ -242,6 +246,31 @@ def table_style_document():
             style_xml=styles().replace("</w:styles>", table_style + "</w:styles>"))
 
 
+def level(number, text, properties=""):
+    return (f'<w:lvl w:ilvl="{number}"><w:start w:val="1"/><w:numFmt w:val="decimal"/>'
+            f'<w:lvlText w:val={quoteattr(text)}/><w:lvlJc w:val="left"/>{properties}</w:lvl>')
+
+
+def numbered_document():
+    """List labels with text of their own: in a legacy font, in a bullet font, in none."""
+    label = encode("ਧਾਰਾ", "AnmolLipi") + " %1"
+    numbering = ('<w:abstractNum w:abstractNumId="0">'
+                 + level(0, label, rpr(font="AnmolLipi"))
+                 + level(1, "\uf0b7", rpr(font="Symbol"))
+                 + level(2, "%1.%2)", '<w:rPr><w:b/></w:rPr>')
+                 + "</w:abstractNum>"
+                 '<w:abstractNum w:abstractNumId="1">'
+                 + level(0, encode("ਨੋਟ", "Asees") + " %1", '<w:rPr><w:rStyle w:val="AseesChar"/></w:rPr>')
+                 + "</w:abstractNum>"
+                 '<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>'
+                 '<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>')
+    item = lambda text, num, ilvl: (
+        f'<w:p><w:pPr><w:numPr><w:ilvl w:val="{ilvl}"/><w:numId w:val="{num}"/></w:numPr></w:pPr>'
+        + run(encode(text, "AnmolLipi"), font="AnmolLipi") + "</w:p>")
+    body = item(PRITHVI, 1, 0) + item(KISAN, 1, 1) + item(SCHOOL, 2, 0)
+    package(os.path.join(OUT, "numbered.docx"), body, numbering=numbering)
+
+
 def bad_documents():
     write_bad_word_files(OUT)
     pipe = os.path.join(OUT, "pipe.docx")  # a named pipe nobody writes: its open would block
@@ -264,6 +293,7 @@ unicode_document()
 mapped_document()
 stories_document()
 table_style_document()
+numbered_document()
 bad_documents()
 if BENCH:
     bench_document()

@@ -49,6 +49,30 @@ QByteArray part_of(const QString& path, const char* name)
     return part != nullptr ? part->data : QByteArray();
 }
 
+// "label|font" of each numbering level in order: w:lvlText's value, and w:rFonts' w:ascii when
+// all four attributes name it, else those it names joined by commas.
+QStringList list_labels(const QByteArray& numbering)
+{
+    QStringList labels;
+    QXmlStreamReader reader(numbering);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("lvlText"))
+            labels << reader.attributes().value("w:val").toString() + '|';
+        if (reader.name() != QLatin1String("rFonts"))
+            continue;
+        QStringList fonts;
+        for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"})
+            fonts << reader.attributes().value(QLatin1String(slot)).toString();
+        fonts.removeDuplicates();
+        fonts.removeAll(QString());
+        labels.last() += fonts.join(',');
+    }
+    return labels;
+}
+
 ConversionReport converted(const char* source, const QString& output, const char* encoding,
     const char* face, const FontEncodings& fonts = FontEncodings())
 {
@@ -209,6 +233,26 @@ private slots:
             (QStringList {"ਨਾਮ", "ਅਹੁਦਾ", "ਹਰਪ੍ਰੀਤ", "ਕਲਰਕ"}));
         QCOMPARE(report.counts.converted_runs.value("Asees"), 2);
         QCOMPARE(report.counts.converted_runs.value("AnmolLipi"), 2);
+    }
+
+    void list_labels_convert_by_their_fonts()
+    {
+        const QString path = out.filePath("numbered-unicode.docx");
+        converted("numbered.docx", path, "AnmolUni", "Raavi");
+        const QByteArray source = part_of(fixture("numbered.docx"), "word/numbering.xml");
+        const QByteArray unicode = part_of(path, "word/numbering.xml");
+        QCOMPARE(list_labels(unicode).join('\n').normalized(QString::NormalizationForm_C),
+            QStringList(
+                {"ਧਾਰਾ %1|Raavi", QString(QChar(0xF0B7)) + "|Symbol", "%1.%2)|", "ਨੋਟ %1|Raavi"})
+                .join('\n'));
+        QVERIFY(unicode.contains(R"(<w:rPr><w:rStyle w:val="AseesChar"/><w:rFonts)"));
+
+        // Back into a legacy font, the labels come back as they were but for their faces.
+        const QString back = out.filePath("numbered-back.docx");
+        convert_document(path, back, DocumentTarget {"AnmolLipi", "AnmolLipi"}, FontEncodings());
+        QStringList expected = list_labels(source);
+        expected[3] = legacy("ਨੋਟ", "AnmolLipi") + " %1|AnmolLipi";
+        QCOMPARE(list_labels(part_of(back, "word/numbering.xml")), expected);
     }
 
     void bad_packages_are_refused_and_nothing_is_written_data()
