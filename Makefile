@@ -101,7 +101,7 @@ windows-package-check: windows build
 	xvfb-run -a -s "-screen 0 1920x1200x24" ctest --test-dir build/windows -L package --output-on-failure
 
 format:
-	find converter text docx resources intake main tools voice bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find converter transliteration files encodings text docx resources intake main tools voice bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

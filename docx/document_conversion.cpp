@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
 
@@ -80,7 +81,7 @@ ConversionReport convert_package(
         layout.styles.isEmpty() ? QByteArray() : package.find(layout.styles)->data,
         layout.theme.isEmpty() ? QByteArray() : package.find(layout.theme)->data);
     ParagraphPlanner planner(styles, fonts, target.encoding);
-    const ConvertedFace face {target.face, !config->moveRightCharacters.empty()};
+    const ConvertedFace face {target.face, is_unicode(*config)};
     ConversionReport report;
     for (const QString& story : layout.stories)
         convert_story(package, story, styles, planner, face, report.counts);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
 
@@ -98,7 +99,7 @@ ConversionReport convert_odt_document(const QString& source, const QString& outp
     DocxPackage package = read_odt_package(source);
     OdtStyleSheet styles;
     OdtParagraphPlanner planner(styles, fonts, target.encoding);
-    OdtConvertedStyles converted(target.face, !config->moveRightCharacters.empty());
+    OdtConvertedStyles converted(target.face, is_unicode(*config));
     ConversionReport report;
     PartConversion conversion {styles, planner, converted, report.counts};
     // The styles first: the body's paragraphs use them.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
 
@@ -73,7 +74,7 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
     const FontConfig* config = find_font_config(target.encoding);
     if (config == nullptr)
         throw DocxError("no encoding is registered as " + QString::fromStdString(target.encoding));
-    const bool unicode = !config->moveRightCharacters.empty();
+    const bool unicode = is_unicode(*config);
     RtfStoryReader reader(rtf, file_name, fonts);
     RtfPlanner planner(reader.font_table(), fonts, target.encoding);
     SplicedBytes spliced(rtf);

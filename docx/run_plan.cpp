@@ -4,6 +4,7 @@
 #include <gurmukhi_block.h>
 #include <mixed_text.h>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
 
@@ -32,8 +33,7 @@ bool holds_gurmukhi(QStringView text)
 RunPlanner::RunPlanner(const FontEncodings& fonts, std::string_view target)
     : fonts_(fonts)
     , target_(target)
-    , into_unicode_(find_font_config(target) != nullptr
-          && !find_font_config(target)->moveRightCharacters.empty())
+    , into_unicode_(is_unicode(target))
 { }
 
 std::string_view RunPlanner::source_for(

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
 
 UnencodableFinder::UnencodableFinder(std::string_view target)
-    : legacy_(find_font_config(target) != nullptr
-        && find_font_config(target)->moveRightCharacters.empty())
+    : legacy_(find_font_config(target) != nullptr && !is_unicode(target))
     , codes_(legacy_ ? codes_of(target) : std::vector<char32_t>())
 { }
 

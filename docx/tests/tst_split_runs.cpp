@@ -13,6 +13,7 @@
 #include <random>
 #include <random_text.h>
 #include <registry.h>
+#include <unicode_encodings.h>
 
 using namespace tolmerin;
 
@@ -100,7 +101,7 @@ private slots:
     {
         QTest::addColumn<QString>("encoding");
         for (const RegisteredFont& font : fontConvertorConfigs) {
-            if (font.config.moveRightCharacters.empty())
+            if (!is_unicode(font.config))
                 QTest::newRow(font.name.data()) << QString::fromUtf8(font.name.data());
         }
     }

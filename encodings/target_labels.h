@@ -2,6 +2,8 @@
 // the dropdown's order. One row a label, so that the two can never drift apart.
 #pragma once
 
+#include "unicode_encodings.h"
+
 #include <registry.h>
 #include <string_view>
 
@@ -47,8 +49,7 @@ constexpr const TargetLabel* find_target_label(std::string_view label)
 // nullptr. Unicode encodings have the family of the Unicode labels.
 constexpr const char* family_for_encoding(std::string_view encoding)
 {
-    const FontConfig* config = find_font_config(encoding);
-    const bool unicode = config != nullptr && !config->moveRightCharacters.empty();
+    const bool unicode = is_unicode(encoding);
     for (const TargetLabel& row : FONT_FAMILY_MAP) {
         if (unicode ? std::string_view(row.encoding) == NO_CONVERSION : encoding == row.encoding)
             return row.family;

@@ -2,6 +2,7 @@
 
 #include "input_file.h"
 #include "target_labels.h"
+#include "unicode_encodings.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -12,11 +13,6 @@
 namespace tolmerin {
 
 namespace {
-
-bool is_legacy(const FontConfig& config)
-{
-    return config.moveRightCharacters.empty();
-}
 
 // The registered name equal to name, as a view of the registry's own string.
 std::string_view registered_name(const QString& name)
@@ -53,13 +49,13 @@ bool is_separator(QChar c)
 FontEncodings::FontEncodings()
 {
     for (const RegisteredFont& font : fontConvertorConfigs) {
-        if (is_legacy(font.config))
+        if (!is_unicode(font.config))
             encodings_.insert(
                 key_of(QString::fromUtf8(font.name.data(), int(font.name.size()))), font.name);
     }
     for (const TargetLabel& row : FONT_FAMILY_MAP) {
         const std::string_view encoding = registered_name(QString::fromUtf8(row.encoding));
-        if (!encoding.empty() && is_legacy(*find_font_config(encoding)))
+        if (!encoding.empty() && !is_unicode(encoding))
             encodings_.insert(key_of(QString::fromUtf8(row.family)), encoding);
     }
 }
@@ -135,7 +131,7 @@ void FontEncodings::add_user_map()
 std::string_view FontEncodings::legacy_encoding(const QString& family) const
 {
     const std::string_view encoding = encodings_.value(key_of(family));
-    if (encoding.empty() || !is_legacy(*find_font_config(encoding)))
+    if (encoding.empty() || is_unicode(encoding))
         return {};
     return encoding;
 }
