@@ -5,6 +5,7 @@
 #include "button_keys.h"
 #include "converted_pane.h"
 #include "flash.h"
+#include "script_targets.h"
 #include "settings_dialog.h"
 #include "status_line.h"
 #include "target_fonts.h"
@@ -113,7 +114,9 @@ App::App(Preferences preferences_, std::unique_ptr<SecretStore> secrets_)
     // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
-    const int saved_label = ddFont->findText(preferences.target_label());
+    const QString saved = preferences.target_label();
+    // Nothing remembered is no label, though the separator's text is empty too.
+    const int saved_label = saved.isEmpty() ? -1 : ddFont->findText(saved);
     if (saved_label >= 0)
         ddFont->setCurrentIndex(saved_label);
     wire_signals();
@@ -181,6 +184,9 @@ void App::build_ui()
     btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
     ddFont->addItems(dropdown_labels());
+    // After the fonts, set apart: these write the text in another script.
+    ddFont->insertSeparator(ddFont->count());
+    ddFont->addItems(script_target_labels());
     ddFont->setAccessibleName(QStringLiteral("Target Font"));
     name_control(ddFont, "font");
     // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.

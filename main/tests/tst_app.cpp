@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(w.button("clear")->text(), QStringLiteral("\U0001F5D1\uFE0F Clear"));
     }
 
-    void dropdown_holds_the_nine_labels_in_order()
+    // The nine fonts, a separator (no text), then the transliterations.
+    void dropdown_holds_the_fonts_then_the_scripts_in_order()
     {
         Window w;
         QStringList labels;
@@ -91,7 +92,8 @@ private slots:
             labels << w.dropdown->itemText(i);
         QCOMPARE(labels,
             QStringList({"Gurmukhi (Unicode)", "Raavi (Unicode)", "Asees", "Anmol Lipi", "Joy",
-                "Gurbani", "AmritLipi", "Satluj", "Amar Lipi"}));
+                "Gurbani", "AmritLipi", "Satluj", "Amar Lipi", "", "Devanagari script",
+                "Shahmukhi script", "Roman, ISO 15919", "Roman, plain"}));
     }
 
     void throttle_data()
