@@ -187,6 +187,8 @@ void App::build_ui()
     // After the fonts, set apart: these write the text in another script.
     ddFont->insertSeparator(ddFont->count());
     ddFont->addItems(script_target_labels());
+    // All of them at once: scrolled, the list would hide the scripts below the fonts.
+    ddFont->setMaxVisibleItems(ddFont->count());
     ddFont->setAccessibleName(QStringLiteral("Target Font"));
     name_control(ddFont, "font");
     // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.
