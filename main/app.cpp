@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
@@ -114,9 +115,7 @@ App::App(Preferences preferences_, std::unique_ptr<SecretStore> secrets_)
     // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
-    const QString saved = preferences.target_label();
-    // Nothing remembered is no label, though the separator's text is empty too.
-    const int saved_label = saved.isEmpty() ? -1 : ddFont->findText(saved);
+    const int saved_label = ddFont->findText(preferences.target_label());
     if (saved_label >= 0)
         ddFont->setCurrentIndex(saved_label);
     wire_signals();
@@ -184,8 +183,12 @@ void App::build_ui()
     btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
     ddFont->addItems(dropdown_labels());
-    // After the fonts, set apart: these write the text in another script.
-    ddFont->insertSeparator(ddFont->count());
+    // After the fonts, under a heading that cannot be chosen: these write the text in another
+    // script.
+    ddFont->addItem(tr("Other scripts:"));
+    qobject_cast<QStandardItemModel*>(ddFont->model())
+        ->item(ddFont->count() - 1)
+        ->setFlags(Qt::NoItemFlags);
     ddFont->addItems(script_target_labels());
     // All of them at once: scrolled, the list would hide the scripts below the fonts.
     ddFont->setMaxVisibleItems(ddFont->count());
