@@ -149,7 +149,7 @@ void ConvertedPane::set_text_direction(Qt::LayoutDirection direction)
     if (option.textDirection() == direction)
         return;
     // Every paragraph takes it, also one whose first letter is of the other direction, and a
-    // right-to-left one starts at the right edge.
+    // right-to-left one starts at the right edge; Auto leaves each to its first letter.
     option.setTextDirection(direction);
     document()->setDefaultTextOption(option);
 }

@@ -97,7 +97,7 @@ Qt::LayoutDirection script_direction(Script script)
 Qt::LayoutDirection label_direction(const QString& label)
 {
     const std::optional<Script> script = script_of_label(label);
-    return script ? script_direction(*script) : Qt::LeftToRight;
+    return script ? script_direction(*script) : Qt::LayoutDirectionAuto;
 }
 
 } // namespace tolmerin

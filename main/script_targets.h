@@ -24,7 +24,7 @@ std::optional<Script> script_of_encoding(const QString& encoding);
 QString script_family(Script script);
 
 Qt::LayoutDirection script_direction(Script script);
-// That of label's script; left to right for a label of a font.
+// That of label's script; for a label of a font none, the text's own letters decide.
 Qt::LayoutDirection label_direction(const QString& label);
 
 } // namespace tolmerin

@@ -94,9 +94,10 @@ private slots:
         // The first letter stands at the edge its direction starts from.
         const int first_letter = w.target->cursorRect(QTextCursor(w.target->document())).x();
         QCOMPARE(first_letter > w.target->viewport()->width() / 2, right_to_left);
-        // Back to a font: left to right again.
+        // Back to a font: the text's own letters decide again.
         w.dropdown->setCurrentText("Asees");
-        QCOMPARE(w.target->document()->defaultTextOption().textDirection(), Qt::LeftToRight);
+        QCOMPARE(
+            w.target->document()->defaultTextOption().textDirection(), Qt::LayoutDirectionAuto);
     }
 
     void both_copies_name_the_face_and_direction_data() { add_cases(); }
