@@ -83,7 +83,8 @@ else()
     if(QT_VERSION_MAJOR EQUAL 6)
         string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
     endif()
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, gnome-keyring")
+    # fonts-noto-core: the faces of the Devanagari, Shahmukhi and Roman targets.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji, fonts-noto-core, gnome-keyring")
 endif()
 include(CPack)
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <code_points.h>
 
 namespace tolmerin::docx {
@@ -110,16 +111,30 @@ void write_run(QXmlStreamWriter& xml, const RunStyle& style, const std::u32strin
     xml.writeAttribute("w:val", size);
     xml.writeEmptyElement("w:szCs");
     xml.writeAttribute("w:val", size);
+    if (style.right_to_left)
+        xml.writeEmptyElement("w:rtl");
     xml.writeEndElement(); // w:rPr
     write_run_text(xml, text);
     xml.writeEndElement(); // w:r
+}
+
+void start_paragraph(QXmlStreamWriter& xml, bool right_to_left)
+{
+    xml.writeStartElement("w:p");
+    if (!right_to_left)
+        return;
+    xml.writeStartElement("w:pPr");
+    xml.writeEmptyElement("w:bidi");
+    xml.writeEndElement(); // w:pPr
 }
 
 // The runs' lines, each line feed ending a paragraph, so that every line of the text is a
 // paragraph of the document and a blank line an empty one.
 void write_paragraphs(QXmlStreamWriter& xml, const QList<DocxRun>& runs)
 {
-    xml.writeStartElement("w:p");
+    const bool right_to_left = std::any_of(
+        runs.begin(), runs.end(), [](const DocxRun& run) { return run.style.right_to_left; });
+    start_paragraph(xml, right_to_left);
     for (const DocxRun& run : runs) {
         const std::u32string text = xml_characters(run.text);
         for (std::size_t begin = 0;;) {
@@ -129,7 +144,7 @@ void write_paragraphs(QXmlStreamWriter& xml, const QList<DocxRun>& runs)
             if (end == text.size())
                 break;
             xml.writeEndElement(); // w:p
-            xml.writeStartElement("w:p");
+            start_paragraph(xml, right_to_left);
             begin = end + 1;
         }
     }

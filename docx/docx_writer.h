@@ -1,6 +1,6 @@
 // A minimal Word (.docx) writer: a new document of runs, each set in its own face and size. Each
 // line of the text is a paragraph (a blank line an empty one), tabs are tabs; characters that XML
-// cannot hold are dropped.
+// cannot hold are dropped. A document with a right-to-left run has right-to-left paragraphs.
 #pragma once
 
 #include "docx_error.h"
@@ -15,6 +15,7 @@ struct RunStyle
 {
     QString face;
     int half_points = 26; // 13 points
+    bool right_to_left = false;
 };
 
 struct DocxRun

@@ -5,6 +5,7 @@
 #include "button_keys.h"
 #include "converted_pane.h"
 #include "flash.h"
+#include "script_targets.h"
 #include "settings_dialog.h"
 #include "status_line.h"
 #include "target_fonts.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTimer>
@@ -181,6 +183,15 @@ void App::build_ui()
     btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
     ddFont->addItems(dropdown_labels());
+    // After the fonts, under a heading that cannot be chosen: these write the text in another
+    // script.
+    ddFont->addItem(tr("Other scripts:"));
+    qobject_cast<QStandardItemModel*>(ddFont->model())
+        ->item(ddFont->count() - 1)
+        ->setFlags(Qt::NoItemFlags);
+    ddFont->addItems(script_target_labels());
+    // All of them at once: scrolled, the list would hide the scripts below the fonts.
+    ddFont->setMaxVisibleItems(ddFont->count());
     ddFont->setAccessibleName(QStringLiteral("Target Font"));
     name_control(ddFont, "font");
     // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.

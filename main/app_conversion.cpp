@@ -2,6 +2,7 @@
 #include "app.h"
 #include "converted_pane.h"
 #include "platform_fonts.h"
+#include "script_targets.h"
 #include "target_fonts.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ void App::update_conversion()
     const QString encoding = encoding_for_label(shown);
     const ConvertedText output = convert_for_target(conv, text, encoding);
     const FontResolution font = show_target_font(shown);
+    txtR->set_text_direction(label_direction(shown));
     txtR->show_converted(output, face());
     report_font(label, font, true, unencodable_of(output, encoding));
     emit conversion_updated();

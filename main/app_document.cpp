@@ -3,6 +3,7 @@
 #include "app.h"
 #include "file_task.h"
 #include "readable_files.h"
+#include "script_targets.h"
 #include "target_fonts.h"
 
 #include <QComboBox>
@@ -35,6 +36,14 @@ void App::convert_document_file()
     const QString title = QStringLiteral("Convert Document");
     if (refuse_second_task(title))
         return;
+    // Documents are converted run by run through the engine's tables, which know no other script.
+    if (script_of_label(label)) {
+        dialogs->warning(this, title,
+            tr("A document can be converted into a font or into Unicode Gurmukhi, not yet "
+               "transliterated into \u201C%1\u201D. Choose a font as the target.")
+                .arg(label));
+        return;
+    }
     if (find_font_config(encoding.toStdString()) == nullptr) {
         dialogs->warning(this, title,
             QStringLiteral("\"%1\" has no conversion table, so a document cannot be converted "

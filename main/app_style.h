@@ -31,6 +31,9 @@ inline constexpr char APP_STYLE_SHEET[] =
     "QComboBox QAbstractItemView::item { min-height:26px; }\n"
     "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover "
     "{ background:#2E5984; color:#fff; }\n"
+    // A heading of the list stays grey on white, under the pointer too: it cannot be chosen.
+    "QComboBox QAbstractItemView::item:disabled, QComboBox QAbstractItemView::item:disabled:hover "
+    "{ background:#fff; color:#6c757d; }\n"
     // The menus the same way: the window's pale background would leave a highlight unreadable.
     "QMenu { background:#fff; color:#212529; border:1px solid #cfd6dd; }\n"
     "QMenu::item { padding:5px 24px 5px 20px; }\n"

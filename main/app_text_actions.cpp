@@ -2,6 +2,7 @@
 #include "app.h"
 #include "converted_pane.h"
 #include "round_trip.h"
+#include "script_targets.h"
 #include "target_fonts.h"
 
 #include <QClipboard>
@@ -43,6 +44,13 @@ void App::verify_roundtrip()
     }
     if (encoding == QLatin1String(NO_CONVERSION))
         return;
+    const std::optional<Script> script = script_of_encoding(encoding);
+    if (script && !script_row(*script).reversible) {
+        set_status(tr("\u2139\uFE0F No round trip to check: there is no way back to Gurmukhi "
+                      "from \u201C%1\u201D")
+                       .arg(label));
+        return;
+    }
     // Its text was never converted: a match would claim a conversion that did not happen.
     if (lacks_conversion_table(label)) {
         set_status(QStringLiteral("\u26A0\uFE0F %1 has no conversion table: the round trip "
@@ -88,7 +96,8 @@ void App::copy_converted_with_font()
         set_status(nothing_to_copy());
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(converted_mime_data(text, face()));
+    QGuiApplication::clipboard()->setMimeData(
+        converted_mime_data(text, face(), txtR->text_direction()));
     set_status(QStringLiteral("\U0001F4CB Copied with font formatting."));
 }
 
@@ -109,7 +118,7 @@ void App::export_word()
         path += QLatin1String(".docx");
     remember_folder(DialogFolder::Export, path);
     try {
-        save_docx(path, docx_runs(text, family));
+        save_docx(path, docx_runs(text, family, txtR->text_direction()));
         set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());
     } catch (const std::exception& error) {
         dialogs->critical(this, QStringLiteral("Export Error"),

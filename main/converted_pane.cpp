@@ -143,6 +143,22 @@ void ConvertedPane::set_face(const QString& face)
     _face = face;
 }
 
+void ConvertedPane::set_text_direction(Qt::LayoutDirection direction)
+{
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == direction)
+        return;
+    // Every paragraph takes it, also one whose first letter is of the other direction, and a
+    // right-to-left one starts at the right edge; Auto leaves each to its first letter.
+    option.setTextDirection(direction);
+    document()->setDefaultTextOption(option);
+}
+
+Qt::LayoutDirection ConvertedPane::text_direction() const
+{
+    return document()->defaultTextOption().textDirection();
+}
+
 void ConvertedPane::show_converted(const ConvertedText& converted, const QString& face)
 {
     _face = face;
@@ -203,7 +219,7 @@ QMimeData* ConvertedPane::createMimeDataFromSelection() const
 {
     const QTextCursor selection = textCursor();
     return converted_mime_data(
-        converted(selection.selectionStart(), selection.selectionEnd()), _face);
+        converted(selection.selectionStart(), selection.selectionEnd()), _face, text_direction());
 }
 
 } // namespace tolmerin

@@ -20,6 +20,9 @@ public:
     void show_converted(const ConvertedText& converted, const QString& face);
     void set_face(const QString& face);
     const QString& face() const { return _face; }
+    // The direction the lines run in, which copies of a selection keep too.
+    void set_text_direction(Qt::LayoutDirection direction);
+    Qt::LayoutDirection text_direction() const;
 
     // The text between from and to as the pane holds it, every character kept; to -1 is the end.
     ConvertedText converted(int from = 0, int to = -1) const;

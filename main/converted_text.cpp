@@ -1,5 +1,7 @@
 #include "converted_text.h"
 
+#include "script_targets.h"
+
 #include <QMimeData>
 #include <mixed_text.h>
 #include <punjabi_font_converter.h>
@@ -39,6 +41,10 @@ ConvertedText convert_for_target(
         return {};
     if (encoding == QLatin1String(NO_CONVERSION))
         return {{cleaned, true}};
+    // A transliteration keeps whatever is not Gurmukhi as it is, in a face that draws it.
+    if (const std::optional<Script> script = script_of_encoding(encoding))
+        return {
+            {QString::fromStdU32String(transliterate(cleaned.toStdU32String(), *script)), true}};
     const std::u32string text = cleaned.toStdU32String();
     const std::string target = encoding.toStdString();
     ConvertedText converted;
@@ -70,29 +76,36 @@ Unencodable unencodable_of(const ConvertedText& converted, const QString& encodi
     return unencodable_characters(in_face, encoding.toStdString());
 }
 
-QString clipboard_html(const ConvertedText& converted, const QString& face)
+QString clipboard_html(
+    const ConvertedText& converted, const QString& face, Qt::LayoutDirection direction)
 {
-    if (converted.isEmpty())
-        return span(face, QString());
     QString html;
+    if (converted.isEmpty())
+        html = span(face, QString());
     for (const ConvertedStretch& stretch : converted)
         html += span(face_of(stretch, face), stretch.text);
+    // A block of its own: a paragraph's direction is what word processors take from a paste.
+    if (direction == Qt::RightToLeft)
+        return "<div dir=\"rtl\">" + html + "</div>";
     return html;
 }
 
-QMimeData* converted_mime_data(const ConvertedText& converted, const QString& face)
+QMimeData* converted_mime_data(
+    const ConvertedText& converted, const QString& face, Qt::LayoutDirection direction)
 {
     auto* mime = new QMimeData;
-    mime->setHtml(clipboard_html(converted, face));
+    mime->setHtml(clipboard_html(converted, face, direction));
     mime->setText(plain_text(converted));
     return mime;
 }
 
-QList<DocxRun> docx_runs(const ConvertedText& converted, const QString& face)
+QList<DocxRun> docx_runs(
+    const ConvertedText& converted, const QString& face, Qt::LayoutDirection direction)
 {
     QList<DocxRun> runs;
     for (const ConvertedStretch& stretch : converted)
-        runs.append({stretch.text, RunStyle {face_of(stretch, face), kWordHalfPoints}});
+        runs.append({stretch.text,
+            RunStyle {face_of(stretch, face), kWordHalfPoints, direction == Qt::RightToLeft}});
     return runs;
 }
 

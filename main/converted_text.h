@@ -24,8 +24,9 @@ struct ConvertedStretch
 
 using ConvertedText = QList<ConvertedStretch>;
 
-// The cleaned source in encoding: for NO_CONVERSION the text itself, in the face; otherwise its
-// Gurmukhi stretches converted and the rest kept as typed. An empty text has no stretch.
+// The cleaned source in encoding: for NO_CONVERSION the text itself, in the face; for a script's
+// name the text transliterated, in the face; otherwise its Gurmukhi stretches converted and the
+// rest kept as typed. An empty text has no stretch.
 ConvertedText convert_for_target(
     const PunjabiFontConverter& converter, const QString& cleaned, const QString& encoding);
 
@@ -35,12 +36,16 @@ QString plain_text(const ConvertedText& converted);
 Unencodable unencodable_of(const ConvertedText& converted, const QString& encoding);
 
 // One span a stretch, each naming its face at 14 points; a single empty span for no text.
-QString clipboard_html(const ConvertedText& converted, const QString& face);
+// Right-to-left text is wrapped in a block that says so.
+QString clipboard_html(const ConvertedText& converted, const QString& face,
+    Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // Both flavours of a copy: the HTML and the plain text, every character kept.
-QMimeData* converted_mime_data(const ConvertedText& converted, const QString& face);
+QMimeData* converted_mime_data(const ConvertedText& converted, const QString& face,
+    Qt::LayoutDirection direction = Qt::LeftToRight);
 
-// One run a stretch, each at 13 points.
-QList<DocxRun> docx_runs(const ConvertedText& converted, const QString& face);
+// One run a stretch, each at 13 points, right to left as direction says.
+QList<DocxRun> docx_runs(const ConvertedText& converted, const QString& face,
+    Qt::LayoutDirection direction = Qt::LeftToRight);
 
 } // namespace tolmerin

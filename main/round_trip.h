@@ -8,7 +8,8 @@ namespace tolmerin {
 class PunjabiFontConverter;
 
 // True when the characters of the Gurmukhi block of the cleaned source come back in order from
-// its Gurmukhi stretches converted into target and back.
+// its Gurmukhi stretches converted into target and back; target may be a reversible script's
+// name.
 bool round_trip_matches(
     const PunjabiFontConverter& converter, const QString& cleaned_source, const QString& target);
 

@@ -1,6 +1,7 @@
 #include "target_fonts.h"
 
 #include "platform_fonts.h"
+#include "script_targets.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,12 +95,16 @@ QStringList dropdown_labels()
 
 QString family_for_label(const QString& label)
 {
+    if (const std::optional<Script> script = script_of_label(label))
+        return script_family(*script);
     const TargetLabel* row = find_target_label(label.toStdString());
     return QString::fromUtf8(row != nullptr ? row->family : kDefaultFamily);
 }
 
 QString encoding_for_label(const QString& label)
 {
+    if (const std::optional<Script> script = script_of_label(label))
+        return encoding_of_script(*script);
     const TargetLabel* row = find_target_label(label.toStdString());
     return QString::fromUtf8(row != nullptr ? row->encoding : NO_CONVERSION);
 }
@@ -108,7 +113,7 @@ bool lacks_conversion_table(const QString& label)
 {
     const QString encoding = encoding_for_label(label);
     return encoding != QLatin1String(NO_CONVERSION)
-        && find_font_config(encoding.toStdString()) == nullptr;
+        && find_font_config(encoding.toStdString()) == nullptr && !script_of_encoding(encoding);
 }
 
 QString shown_label(const QString& label)

@@ -12,14 +12,15 @@ class QTextEdit;
 
 namespace tolmerin {
 
-// The labels of the dropdown, in order.
+// The labels of the dropdown's fonts, in order; the transliterations follow them.
 QStringList dropdown_labels();
 // The family of a label; "Raavi" for a label not in the table.
 QString family_for_label(const QString& label);
-// The encoding name of a label; NO_CONVERSION for a label not in the table.
+// The encoding name of a label, or a transliteration's script name; NO_CONVERSION for a label
+// not in the table.
 QString encoding_for_label(const QString& label);
 // Whether the label names an encoding that the engine has no conversion table for ("AmritLipi");
-// a Unicode label needs none.
+// a Unicode label or a transliteration needs none.
 bool lacks_conversion_table(const QString& label);
 // The label whose encoding and family the window shows label's text in: label itself, or the
 // first Unicode label for one that lacks a conversion table, since its text stays Unicode and a

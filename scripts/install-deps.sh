@@ -13,8 +13,9 @@ packages=(
     qtkeychain-qt5-dev qtkeychain-qt6-dev gnome-keyring dbus-daemon
     # the clean-up's normalization, and the conformance file its test checks it against
     libicu-dev unicode-data bzip2
-    # fonts the window's labels need: Gurmukhi and colour emoji
-    fonts-lohit-guru fonts-noto-color-emoji
+    # fonts the window's labels need: Gurmukhi and colour emoji; and the faces of the
+    # transliterations: Noto Sans Devanagari, Noto Nastaliq Urdu, Noto Naskh Arabic, Noto Sans
+    fonts-lohit-guru fonts-noto-color-emoji fonts-noto-core
     # looking at the window headless, and driving it from outside: keys, clipboard, screenshots
     xvfb xauth xdotool xclip x11-apps netpbm
     # the installation's checks, the .deb and the fresh Debian root it is tried in

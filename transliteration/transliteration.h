@@ -22,14 +22,15 @@ struct ScriptName
     Script script;
     std::string_view name; // as the command line takes it
     bool reversible; // to_gurmukhi reads it back
+    bool right_to_left; // written from right to left
 };
 
 // clang-format off
 inline constexpr ScriptName scriptNames[] = {
-    {Script::Devanagari, "Devanagari", true},
-    {Script::Iso15919,   "ISO15919",   true},
-    {Script::Roman,      "Roman",      false},
-    {Script::Shahmukhi,  "Shahmukhi",  false},
+    {Script::Devanagari, "Devanagari", true,  false},
+    {Script::Iso15919,   "ISO15919",   true,  false},
+    {Script::Roman,      "Roman",      false, false},
+    {Script::Shahmukhi,  "Shahmukhi",  false, true},
 };
 // clang-format on
 

@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(w.button("clear")->text(), QStringLiteral("\U0001F5D1\uFE0F Clear"));
     }
 
-    void dropdown_holds_the_nine_labels_in_order()
+    // The nine fonts, then the transliterations under a heading that cannot be chosen.
+    void dropdown_holds_the_fonts_then_the_scripts_in_order()
     {
         Window w;
         QStringList labels;
@@ -91,7 +92,15 @@ private slots:
             labels << w.dropdown->itemText(i);
         QCOMPARE(labels,
             QStringList({"Gurmukhi (Unicode)", "Raavi (Unicode)", "Asees", "Anmol Lipi", "Joy",
-                "Gurbani", "AmritLipi", "Satluj", "Amar Lipi"}));
+                "Gurbani", "AmritLipi", "Satluj", "Amar Lipi", "Other scripts:",
+                "Devanagari script", "Shahmukhi script", "Roman, ISO 15919", "Roman, plain"}));
+        QCOMPARE(w.dropdown->model()->flags(w.dropdown->model()->index(9, 0)), Qt::NoItemFlags);
+        // The keyboard passes over the heading.
+        w.dropdown->setCurrentText("Amar Lipi");
+        QTest::keyClick(w.dropdown, Qt::Key_Down);
+        QCOMPARE(w.dropdown->currentText(), QStringLiteral("Devanagari script"));
+        QTest::keyClick(w.dropdown, Qt::Key_Up);
+        QCOMPARE(w.dropdown->currentText(), QStringLiteral("Amar Lipi"));
     }
 
     void throttle_data()
