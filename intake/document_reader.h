@@ -18,7 +18,7 @@ class OcrEngine;
 class PunjabiFontConverter;
 
 // The text of the file at path, chosen by its extension (a document format's, ".pdf", an image
-// format's, ".txt", in any letter case); any other extension fails with
+// format's, every page of a TIFF, ".txt", in any letter case); any other extension fails with
 // "Unsupported file type". A text file that is plainly legacy Gurmukhi is converted, and that
 // told to progress's remark. fonts
 // tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as

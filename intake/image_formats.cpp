@@ -1,6 +1,7 @@
 #include "image_formats.h"
 
 #include "image_reader.h"
+#include "tiff_pages.h"
 
 #include <QFileInfo>
 #include <iterator>
@@ -9,11 +10,18 @@ namespace tolmerin {
 
 namespace {
 
+std::unique_ptr<PageSource> open_tiff(const QString& path)
+{
+    return std::make_unique<TiffPages>(path);
+}
+
 // clang-format off
 constexpr ImageFormat kFormats[] = {
     {"png",  open_image_page},
     {"jpg",  open_image_page},
     {"jpeg", open_image_page},
+    {"tif",  open_tiff},
+    {"tiff", open_tiff},
 };
 // clang-format on
 
