@@ -1,6 +1,7 @@
 #include "document_reader.h"
 
 #include "font_spans.h"
+#include "image_formats.h"
 #include "image_reader.h"
 #include "ocr_engine.h"
 #include "page_pipeline.h"
@@ -109,18 +110,6 @@ QString read_pdf(const QString& path, const PunjabiFontConverter& converter,
     return to_unicode(recognize_pdf_pages(path, progress).join(QLatin1Char('\n')), converter);
 }
 
-QString read_image_file(
-    const QString& path, const PunjabiFontConverter& converter, const ReadProgress& progress)
-{
-    const QImage image = read_image(path);
-    OcrEngine engine;
-    const QString text = ocr_image(image, engine, progress.cancel);
-    if (progress.cancelled())
-        throw ReadCancelled();
-    progress.report(1, 1);
-    return to_unicode(text, converter);
-}
-
 QString read_by_extension(const QString& path, const PunjabiFontConverter& converter,
     const FontEncodings& fonts, const ReadProgress& progress)
 {
@@ -142,9 +131,9 @@ QString read_by_extension(const QString& path, const PunjabiFontConverter& conve
                                   file.converted_from.data(), int(file.converted_from.size()))));
         return file.text;
     }
-    if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")
-        || extension == QLatin1String(".jpeg"))
-        return read_image_file(path, converter, progress);
+    if (const ImageFormat* image = image_format_of(path); image != nullptr)
+        return to_unicode(
+            recognize_pages(path, image->open, progress).join(QLatin1Char('\n')), converter);
     throw ReadError(QStringLiteral("Unsupported file type"));
 }
 

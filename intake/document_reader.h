@@ -17,8 +17,8 @@ class FontEncodings;
 class OcrEngine;
 class PunjabiFontConverter;
 
-// The text of the file at path, chosen by its extension (".docx", ".doc" through LibreOffice,
-// ".pdf", ".png", ".jpg", ".jpeg", ".txt", in any letter case); any other extension fails with
+// The text of the file at path, chosen by its extension (a document format's, ".pdf", an image
+// format's, every page of a TIFF, ".txt", in any letter case); any other extension fails with
 // "Unsupported file type". A text file that is plainly legacy Gurmukhi is converted, and that
 // told to progress's remark. fonts
 // tells which fonts name a legacy encoding. Pages of scans and images are reported to progress as

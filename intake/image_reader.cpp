@@ -29,4 +29,32 @@ int stated_dpi(const QImage& image)
     return qRound(image.dotsPerMeterX() * 0.0254);
 }
 
+namespace {
+
+class ImagePage : public PageSource
+{
+public:
+    explicit ImagePage(const QString& path)
+        : path_(path)
+    { }
+
+    int count() const override { return 1; }
+    ScannedPage page(int) override
+    {
+        QImage image = read_image(path_);
+        const int dpi = stated_dpi(image);
+        return {std::move(image), dpi};
+    }
+
+private:
+    QString path_;
+};
+
+} // namespace
+
+std::unique_ptr<PageSource> open_image_page(const QString& path)
+{
+    return std::make_unique<ImagePage>(path);
+}
+
 } // namespace tolmerin

@@ -30,8 +30,9 @@ namespace {
 // scan of A4 pages about 470 MB in all.
 constexpr int kMaxDefaultThreads = 8;
 
-// Pages rendered at once: a render holds about 28 MB, more than a page in recognition, and takes
-// less time than preparing and recognizing the page, so a third of the threads render.
+// Pages rendered or decoded at once: a render holds about 28 MB, more than a page in
+// recognition, and takes less time than preparing and recognizing the page, so a third of the
+// threads render.
 int render_slots(int threads)
 {
     return std::max(1, (threads + 1) / 3);
@@ -63,8 +64,10 @@ private:
 class PageQueue
 {
 public:
-    PageQueue(const QString& path, int pages, int render_slots, const ReadProgress& progress)
+    PageQueue(const QString& path, const PageSourceOpener& open, int pages, int render_slots,
+        const ReadProgress& progress)
         : path_(path)
+        , open_(open)
         , progress_(progress)
         , render_slots_(render_slots)
     {
@@ -74,43 +77,48 @@ public:
     }
 
     // One thread's work: pages until none is left, one fails or the read is cancelled.
-    void work(std::unique_ptr<PageRenderer> renderer)
+    void work(std::unique_ptr<PageSource> source)
     {
         [[maybe_unused]] const SerialTesseract serial;
         try {
-            if (!renderer)
-                renderer = std::make_unique<PageRenderer>(path_);
-            // Loaded once there is a page to read: a thread that starts after a cancel, or finds
-            // no page left, loads no languages (a good part of a second).
-            std::optional<OcrEngine> engine;
-            for (int page = take_page(); page >= 0; page = take_page()) {
-                if (!engine)
-                    engine.emplace();
-                finish_page(page, recognize_page(*renderer, page, *engine));
-            }
+            if (!source)
+                source = open_(path_);
+            std::optional<OcrEngine> engine; // loaded by the first page recognized
+            for (int page = take_page(); page >= 0; page = take_page())
+                finish_page(page, recognize_page(*source, page, engine));
         } catch (...) {
             fail(std::current_exception());
         }
     }
 
-    // The rendering is dropped once it is prepared, and the prepared page once Tesseract has its
-    // copy.
-    QString recognize_page(const PageRenderer& renderer, int page, OcrEngine& engine)
+    // The prepared page is dropped once Tesseract has its copy. The engine is loaded once there is
+    // a page to read: a thread that starts after a cancel, or finds no page left, loads no
+    // languages (a good part of a second), and a page that cannot be had fails at once.
+    QString recognize_page(PageSource& source, int page, std::optional<OcrEngine>& engine)
     {
-        PreparedPage prepared = prepare_page(render(renderer, page), kRenderDpi, progress_.cancel);
+        PreparedPage prepared = prepared_page(source, page);
         if (progress_.cancelled())
             return QString(); // the read is over: no need to recognize the page
-        return engine.recognize(std::move(prepared), progress_.cancel);
+        if (!engine)
+            engine.emplace();
+        return engine->recognize(std::move(prepared), progress_.cancel);
+    }
+
+    // The image is dropped once it is prepared.
+    PreparedPage prepared_page(PageSource& source, int page)
+    {
+        const ScannedPage scanned = render(source, page);
+        return prepare_page(scanned.image, scanned.stated_dpi, progress_.cancel);
     }
 
     // Rendering takes more memory than recognition, so fewer pages are rendered at once than
     // recognized: a thread waits here for one of render_slots_. A cancelled read renders nothing.
-    QImage render(const PageRenderer& renderer, int page)
+    ScannedPage render(PageSource& source, int page)
     {
         const RenderSlot slot(*this);
         if (progress_.cancelled())
-            return QImage();
-        return renderer.render(page);
+            return ScannedPage();
+        return source.page(page);
     }
 
     // One of the render slots, held for as long as it lives.
@@ -174,6 +182,7 @@ private:
     }
 
     const QString path_;
+    const PageSourceOpener& open_;
     const ReadProgress& progress_;
     std::mutex mutex_;
     std::condition_variable slot_freed_;
@@ -194,10 +203,11 @@ int recognition_threads(const ReadProgress& progress, int pages)
     return std::clamp(wanted, 1, std::max(1, pages));
 }
 
-QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progress)
+QStringList recognize_pages(
+    const QString& path, const PageSourceOpener& open, const ReadProgress& progress)
 {
-    // The first renderer tells the page count and then serves the calling thread.
-    auto first = std::make_unique<PageRenderer>(path);
+    // The first source tells the page count and then serves the calling thread.
+    std::unique_ptr<PageSource> first = open(path);
     const int pages = first->count();
     if (pages > kMostRecognizedPages)
         throw ReadError(QStringLiteral(
@@ -206,7 +216,7 @@ QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progres
                             .arg(pages)
                             .arg(kMostRecognizedPages));
     const int threads = recognition_threads(progress, pages);
-    PageQueue queue(path, pages, render_slots(threads), progress);
+    PageQueue queue(path, open, pages, render_slots(threads), progress);
     std::vector<std::thread> helpers;
     for (int i = 1; i < threads; ++i) {
         try {
@@ -219,6 +229,16 @@ QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progres
     for (std::thread& helper : helpers)
         helper.join();
     return queue.result();
+}
+
+QStringList recognize_pdf_pages(const QString& path, const ReadProgress& progress)
+{
+    return recognize_pages(
+        path,
+        [](const QString& file) -> std::unique_ptr<PageSource> {
+            return std::make_unique<PageRenderer>(file);
+        },
+        progress);
 }
 
 } // namespace tolmerin

@@ -3,6 +3,8 @@
 // it with a renderer of their own.
 #pragma once
 
+#include "page_source.h"
+
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -17,18 +19,19 @@ bool page_renderer_available();
 // What renders the pages, for the line on the back ends at start.
 QString page_renderer_description();
 
-class PageRenderer
+class PageRenderer : public PageSource
 {
 public:
     // Opens the file at path; throws ReadError with the renderer's reason when it cannot.
     explicit PageRenderer(const QString& path);
-    ~PageRenderer();
+    ~PageRenderer() override;
     PageRenderer(const PageRenderer&) = delete;
     PageRenderer& operator=(const PageRenderer&) = delete;
 
-    int count() const;
+    int count() const override;
     // Page i (from 0) as an 8-bit grayscale image; throws ReadError when it cannot be rendered.
     QImage render(int i) const;
+    ScannedPage page(int i) override { return {render(i), kRenderDpi}; }
 
 private:
     struct Document;

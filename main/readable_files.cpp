@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <document_formats.h>
+#include <image_formats.h>
 
 namespace tolmerin {
 
@@ -22,8 +23,10 @@ QList<ReadableKind> readable_kinds()
     for (const DocumentFormat* format = document_formats_begin(); format != document_formats_end();
          ++format)
         kinds.append({QLatin1String(format->name), {QLatin1String(format->extension)}});
-    kinds.append({QStringLiteral("Images"),
-        {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}});
+    QStringList images;
+    for (const ImageFormat* format = image_formats_begin(); format != image_formats_end(); ++format)
+        images << QLatin1String(format->extension);
+    kinds.append({QStringLiteral("Images"), images});
     kinds.append({QStringLiteral("Text"), {QStringLiteral("txt")}});
     return kinds;
 }

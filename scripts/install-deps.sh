@@ -26,6 +26,8 @@ packages=(
     # English data for the names, addresses and dates on Punjabi papers
     libpoppler-cpp-dev poppler-utils libtesseract-dev libleptonica-dev tesseract-ocr-pan
     tesseract-ocr-eng
+    # TIFF scans, every page of them
+    libtiff-dev
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
     libjpeg-dev libfreetype-dev zlib1g-dev
     # dictation: audio input, recordings, FLAC, the recognition service over HTTPS

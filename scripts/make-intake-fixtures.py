@@ -2,9 +2,9 @@
 """Makes the documents that the intake tests and benchmarks read, into OUT_DIR.
 
 Word and PDF files come from LibreOffice (soffice, headless), PDFs drawn by cairo from Pango's
-pango-view and Poppler's pdftocairo, page images from Poppler's pdftoppm, legacy-encoded text
-from tolmerin-convert; scanned PDFs wrap JPEG pages, and a text layer in fonts without a name
-wraps Type 3 glyphs, in PDFs written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR
+pango-view and Poppler's pdftocairo, page images from Poppler's pdftoppm (a TIFF of two of them
+by ImageMagick), legacy-encoded text from tolmerin-convert; scanned PDFs wrap JPEG pages, and a
+text layer in fonts without a name wraps Type 3 glyphs, in PDFs written here. Usage: make-intake-fixtures.py TOLMERIN_CONVERT OUT_DIR
 [--bench]
 """
 import os
@@ -279,6 +279,21 @@ def blank_png(path, width=400, height=200):
         f.write(png_header(width, height) + png_chunk(b"IDAT", zlib.compress(rows)) + png_chunk(b"IEND", b""))
 
 
+def claimed_tiff(path, width, height):
+    """A bilevel TIFF page whose header claims width by height pixels, with a single row of them."""
+    row = b"\0" * ((width + 7) // 8)
+    long_tags = {256: width, 257: height, 278: height, 279: len(row)}  # size, rows a strip, bytes
+    short_tags = {258: 1, 259: 1, 262: 0, 277: 1}  # 1 bit, no compression, white is 0, gray
+    count = len(long_tags) + len(short_tags) + 1
+    data_offset = 8 + 2 + 12 * count + 4
+    entries = {tag: struct.pack("<HHII", tag, 4, 1, value) for tag, value in long_tags.items()}
+    entries.update({tag: struct.pack("<HHIHH", tag, 3, 1, value, 0) for tag, value in short_tags.items()})
+    entries[273] = struct.pack("<HHII", 273, 4, 1, data_offset)  # where the strip starts
+    ifd = struct.pack("<H", count) + b"".join(entries[tag] for tag in sorted(entries)) + struct.pack("<I", 0)
+    with open(path, "wb") as f:
+        f.write(b"II*\0" + struct.pack("<I", 8) + ifd + row)
+
+
 def claimed_png(path, width, height):
     """A PNG whose header claims width by height pixels, with a single row of them."""
     import zlib
@@ -410,6 +425,15 @@ scanned_pdf(page_scans, os.path.join(OUT, "scanned-pages.pdf"), 300)
 if BENCH:
     scanned_pdf([scan] * 30, os.path.join(OUT, "scanned-30-pages.pdf"), 300)
 blank_png(os.path.join(OUT, "blank.png"))
+# The first two pages scanned as most office scanners keep them, 1-bit with fax compression, in
+# one TIFF; and the same file cut short in its second page.
+run("convert", *[os.path.join(OUT, f"pages-{n}.jpg") for n in (1, 2)], "-colorspace", "Gray",
+    "-threshold", "50%", "-density", "300", "-units", "PixelsPerInch", "-compress", "Group4",
+    os.path.join(OUT, "pages.tif"))
+with open(os.path.join(OUT, "pages.tif"), "rb") as f:
+    tiff = f.read()
+with open(os.path.join(OUT, "damaged.tif"), "wb") as f:
+    f.write(tiff[:len(tiff) * 3 // 4])
 
 # Files that are not what they claim to be.
 with open(os.path.join(OUT, "damaged.pdf"), "wb") as f:
@@ -433,6 +457,7 @@ encrypted_zip(os.path.join(OUT, "encrypted.docx"), "word/document.xml", word_doc
 claimed_png(os.path.join(OUT, "huge.png"), 100000, 100000)
 claimed_png(os.path.join(OUT, "many-pixels.png"), 15000, 15000)
 claimed_png(os.path.join(OUT, "wide.png"), 30000, 10)
+claimed_tiff(os.path.join(OUT, "huge.tif"), 100000, 100000)
 empty_pages_pdf(os.path.join(OUT, "empty-1001-pages.pdf"), 1001)
 empty_pages_pdf(os.path.join(OUT, "huge-page.pdf"), 1, 14400, 14400)
 empty_pages_pdf(os.path.join(OUT, "absurd-page.pdf"), 1, 10**30, 10**30)

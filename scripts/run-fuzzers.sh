@@ -40,6 +40,7 @@ for i in 0 2 5; do
 done
 seed fuzz_word_reader "" "$INTAKE"/*.docx "$BUILD"/docx-fixtures/*.docx
 seed fuzz_pdf "" "$INTAKE"/{damaged,unicode,legacy-asees,pages,huge-page,mixed-fonts}.pdf
+seed fuzz_tiff "" "$INTAKE"/{pages,damaged,huge}.tif
 mkdir -p "$CORPUS/fuzz_speech_answer"
 printf '{"result":[]}\n{"result":[{"alternative":[{"transcript":"ਸਤ ਸ੍ਰੀ ਅਕਾਲ","confidence":0.9},{"transcript":"ਸਤ ਸ੍ਰੀ"}],"final":true}],"result_index":0}\n' \
     > "$CORPUS/fuzz_speech_answer/seed-answer"
@@ -48,7 +49,7 @@ printf '{"result":[]}\n' > "$CORPUS/fuzz_speech_answer/seed-nothing-heard"
 status=0
 # fuzzer and the longest input it is given
 for run in fuzz_engine:4096 fuzz_cleanup:4096 fuzz_word_reader:65536 fuzz_speech_answer:4096 \
-           fuzz_pdf:16384; do
+           fuzz_pdf:16384 fuzz_tiff:16384; do
     fuzzer=${run%%:*}
     echo "== $fuzzer, $SECONDS_EACH s"
     if ! "$BUILD/fuzz/$fuzzer" -max_total_time="$SECONDS_EACH" -max_len="${run##*:}" \

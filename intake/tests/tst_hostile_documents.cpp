@@ -96,6 +96,8 @@ private slots:
             {"png-100000-square",  Making::Fixture,     "huge.png",             "cannot read the image \"huge.png\": one side has 100000 pixels, more than 20000"},
             {"png-225-megapixels", Making::Fixture,     "many-pixels.png",      "cannot read the image \"many-pixels.png\": it has 15000 \u00D7 15000 pixels, more than 72 megapixels"},
             {"png-30000-wide",     Making::Fixture,     "wide.png",             "cannot read the image \"wide.png\": one side has 30000 pixels, more than 20000"},
+            {"tiff-100000-square", Making::Fixture,     "huge.tif",             "cannot read the image \"huge.tif\": page 1 is too large: one side has 100000 pixels, more than 20000"},
+            {"tiff-cut-short",     Making::Fixture,     "damaged.tif",          "cannot read the image \"damaged.tif\": the file is damaged after page 1: Error fetching directory count"},
             {"pdf-1001-pages",     Making::Fixture,     "empty-1001-pages.pdf", "cannot recognize \"empty-1001-pages.pdf\": it has 1001 pages, more than the 1000 read by OCR at once"},
             {"pdf-200-inch-page",  Making::Fixture,     "huge-page.pdf",        "Poppler cannot render \"huge-page.pdf\": page 1 is too large: one side has 70000 pixels, more than 20000"},
             {"pdf-absurd-page",    Making::Fixture,     "absurd-page.pdf",      "Poppler cannot render \"absurd-page.pdf\": page 1 is too large: one side has 1000000000 pixels, more than 20000"},

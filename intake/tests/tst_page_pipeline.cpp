@@ -1,5 +1,5 @@
-// Scanned PDFs read on several threads: pages in order, progress, cancel, failures, and pages
-// rendered in memory with the very pixels of pdftoppm.
+// Scans read on several threads, the pages of a PDF and of a TIFF: pages in order, progress,
+// cancel, failures, and PDF pages rendered in memory with the very pixels of pdftoppm.
 #include "document_reader.h"
 #include "page_pipeline.h"
 #include "page_renderer.h"
@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(reports.seen, counted_to(lines.size()));
     }
 
+    // The first two pages of scanned-pages.pdf, scanned into one TIFF.
+    void a_tiffs_pages_are_read_in_order_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addRow("one") << 1;
+        QTest::addRow("two") << 2;
+    }
+    void a_tiffs_pages_are_read_in_order()
+    {
+        QFETCH(int, threads);
+        Reports reports;
+        const QString text
+            = read_text(fixture("pages.tif"), PunjabiFontConverter(), reports.progress(threads));
+        QCOMPARE(text.simplified(), prose_lines().mid(0, 2).join(' '));
+        QCOMPARE(reports.seen, counted_to(2));
+    }
+
     void one_thread_and_many_read_the_same_text()
     {
         ReadProgress one;
@@ -152,6 +169,7 @@ private slots:
         QTest::addRow("scan-one-thread") << "scanned-pages.pdf" << 1;
         QTest::addRow("scan-two-threads") << "scanned-pages.pdf" << 2;
         QTest::addRow("image") << "page.png" << 1;
+        QTest::addRow("tiff") << "pages.tif" << 1;
     }
     void cancel_stops_after_the_page_in_hand()
     {
@@ -175,6 +193,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addRow("scan") << "scanned-pages.pdf";
         QTest::addRow("image") << "page.png";
+        QTest::addRow("tiff") << "pages.tif";
         QTest::addRow("word") << "word.docx";
         QTest::addRow("text-layer") << "unicode.pdf";
     }

@@ -246,6 +246,7 @@ private slots:
         QTest::addRow("png-on-window") << "page.png" << 2;
         QTest::addRow("jpg-on-source") << "page.jpg" << 0;
         QTest::addRow("jpeg-on-window") << "page.jpeg" << 2;
+        QTest::addRow("tiff-on-target") << "pages.tif" << 1;
     }
     void a_dropped_file_is_read_as_upload_reads_it()
     {
@@ -271,10 +272,11 @@ private slots:
         w.drop_file(w.source->viewport(), kUnsupported);
         QVERIFY(QTest::qWaitFor([&] { return !w.dialogs->errors.isEmpty(); }, kReadTimeoutMs));
         QCOMPARE(w.dialogs->errors,
-            QStringList {"Read Error|Failed to read letter.wpd:\nUnsupported file type\n"
-                         "Files that can be read: PDF (.pdf), Word (.docx), Word 97 (.doc), "
-                         "OpenDocument (.odt), RTF (.rtf), Images (.png, .jpg, .jpeg), "
-                         "Text (.txt)"});
+            QStringList {
+                "Read Error|Failed to read letter.wpd:\nUnsupported file type\n"
+                "Files that can be read: PDF (.pdf), Word (.docx), Word 97 (.doc), "
+                "OpenDocument (.odt), RTF (.rtf), Images (.png, .jpg, .jpeg, .tif, .tiff), "
+                "Text (.txt)"});
         QCOMPARE(w.source->toPlainText(), QStringLiteral("kept"));
     }
 

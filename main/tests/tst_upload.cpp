@@ -48,8 +48,9 @@ private slots:
         QCOMPARE(w.dialogs->asked,
             QStringList {
                 "Select File||All Supported (*.pdf *.docx *.doc *.odt *.rtf *.png *.jpg *.jpeg "
-                "*.txt);;PDF (*.pdf);;Word (*.docx);;Word 97 (*.doc);;OpenDocument (*.odt);;"
-                "RTF (*.rtf);;Images (*.png *.jpg *.jpeg);;Text (*.txt)"});
+                "*.tif *.tiff *.txt);;PDF (*.pdf);;Word (*.docx);;Word 97 (*.doc);;"
+                "OpenDocument (*.odt);;RTF (*.rtf);;Images (*.png *.jpg *.jpeg *.tif *.tiff);;"
+                "Text (*.txt)"});
         const QString text = w.source->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("A \u0A2A\u0A70\u0A1C\u0A3E\u0A2C\u0A40 ")),
             qPrintable(text));
@@ -68,7 +69,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString unsupported = QStringLiteral(
             "Unsupported file type\nFiles that can be read: PDF (.pdf), Word (.docx), Word 97 "
-            "(.doc), OpenDocument (.odt), RTF (.rtf), Images (.png, .jpg, .jpeg), Text (.txt)");
+            "(.doc), OpenDocument (.odt), RTF (.rtf), Images (.png, .jpg, .jpeg, .tif, .tiff), "
+            "Text (.txt)");
         // clang-format off
         QTest::newRow("unsupported:wpd")   << "notes.txt" << "letter.wpd"  << unsupported;
         QTest::newRow("unsupported:gif")   << "page.png"  << "picture.gif" << unsupported;

@@ -19,7 +19,7 @@ host=x86_64-w64-mingw32
 libraries=(
     qt6-base
     icu leptonica tesseract
-    freetype libjpeg-turbo openjpeg2 poppler
+    freetype libjpeg-turbo openjpeg2 poppler libtiff
     libzip
     libogg flac libsndfile libsoxr curl portaudio nlohmann-json
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Windows installer of a build silently into a fresh Wine prefix and holds what is
 # installed to the Linux build: --version; thousands of lines converted both ways, byte for byte;
-# --read of a text-layer PDF, a scan and a Word file; --document of a legacy Word file; the window
+# --read of a text-layer PDF, a scan, a TIFF and a Word file; --document of a legacy Word file; the window
 # started and drawn; and an uninstall that leaves nothing. Run under Xvfb (make windows-package-check).
 #     scripts/windows/package-check.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR
 set -euo pipefail
@@ -45,7 +45,7 @@ echo "Reading documents as the Linux build does"
 fixtures=$scratch/fixtures
 python3 "$source_root/scripts/make-intake-fixtures.py" "$linux_convert" "$fixtures/intake" >/dev/null
 python3 "$source_root/scripts/make-docx-fixtures.py" "$linux_convert" "$fixtures/docx" >/dev/null
-for document in intake/pages.pdf intake/scanned.pdf intake/page.png docx/unicode.docx; do
+for document in intake/pages.pdf intake/scanned.pdf intake/page.png intake/pages.tif docx/unicode.docx; do
     "$linux_convert" --read "$fixtures/$document" >"$scratch/linux.read" 2>/dev/null
     windows_convert --read "$fixtures/$document" >"$scratch/windows.read" 2>/dev/null
     [ -s "$scratch/linux.read" ] || fail "the Linux build read nothing of $document"

@@ -793,6 +793,24 @@ private slots:
         QVERIFY(!err.contains("page "));
     }
 
+    // Every page of a TIFF scan, in order; a TIFF cut short fails with one line of its own,
+    // nothing of libtiff's.
+    void reads_every_page_of_a_tiff_and_names_a_damaged_one()
+    {
+        const QString fixtures = qEnvironmentVariable("TOLMERIN_INTAKE_FIXTURES");
+        const Run run = run_convert(
+            {"--read", "--sanitize", fixtures + "/pages.tif", fixtures + "/damaged.tif"});
+        QCOMPARE(run.exit_code, 1);
+        QFile prose(fixtures + "/prose.txt");
+        QVERIFY(prose.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(prose.readAll()).split('\n');
+        QCOMPARE(QString::fromUtf8(run.out), lines[0] + " " + lines[1] + "\n");
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: \"" + fixtures
+                + "/damaged.tif\": cannot read the image \"damaged.tif\": the file is damaged "
+                  "after page 1: Error fetching directory count\n");
+    }
+
     // English stays English; the AnmolLipi and the Asees text each converted from their own font.
     void reads_a_pdf_by_its_fonts()
     {
