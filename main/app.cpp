@@ -113,7 +113,9 @@ App::App(Preferences preferences_, std::unique_ptr<SecretStore> secrets_)
     // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
-    const int saved_label = ddFont->findText(preferences.target_label());
+    int saved_label = ddFont->findData(preferences.target_label());
+    if (saved_label < 0)
+        saved_label = ddFont->findText(preferences.target_label());
     if (saved_label >= 0)
         ddFont->setCurrentIndex(saved_label);
     wire_signals();
@@ -140,7 +142,7 @@ void App::show_start_font()
 {
     // Resolved at once, so that the first conversion has no font news to hide a status with; a
     // warning (a remembered legacy target's missing font or conversion table) is said now instead.
-    const QString label = ddFont->currentText();
+    const QString label = target_label();
     const FontResolution font = show_target_font(shown_label(label));
     apply_target_font(txtL, unicode_label());
     report_font(label, font, !font.found || lacks_conversion_table(label));
@@ -180,7 +182,9 @@ void App::build_ui()
     btnPause->setEnabled(false);
     btnUpload = make_button(tr("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
-    ddFont->addItems(dropdown_labels());
+    // Shown in the interface's language; the label itself goes with each entry (target_label).
+    for (const QString& label : dropdown_labels())
+        ddFont->addItem(translated_label(label), label);
     ddFont->setAccessibleName(tr("Target Font"));
     name_control(ddFont, "font");
     // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.
@@ -263,13 +267,20 @@ void App::wire_signals()
     on_click_flash(btnStop, [this] { stop_listen(); });
     on_click_flash(btnPause, [this] { toggle_pause(); });
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
-    connect(ddFont, &QComboBox::currentTextChanged, this, [this](const QString& label) {
-        preferences.set_target_label(label);
+    connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
+        preferences.set_target_label(target_label());
         highlight_button(ddFont);
         update_conversion();
     });
     connect(_throttle, &QTimer::timeout, this, &App::update_conversion);
     assign_button_keys(this);
+}
+
+QString App::target_label() const
+{
+    // An entry added without its label (none of the font labels) is its own label.
+    const QVariant label = ddFont->currentData();
+    return label.isValid() ? label.toString() : ddFont->currentText();
 }
 
 void App::set_status(const QString& m)

@@ -28,7 +28,7 @@ QString proposed_output(const QString& source, const QString& encoding)
 
 void App::convert_document_file()
 {
-    const QString label = ddFont->currentText();
+    const QString label = target_label();
     QString encoding = encoding_for_label(label);
     if (encoding == QLatin1String(NO_CONVERSION))
         encoding = QString::fromLatin1(CONV_SOURCE_UNICODE.data(), int(CONV_SOURCE_UNICODE.size()));
@@ -62,7 +62,7 @@ void App::convert_document_file()
           });
     // The report names the target as the dropdown does, not by the engine's name for it.
     connect(converter.get(), &FileTask::job_done, this,
-        [this, title, label, output](const QString& report) {
+        [this, title, label = ddFont->currentText(), output](const QString& report) {
             const QString name = end_task();
             set_status(tr("💾 Saved: %1").arg(QFileInfo(output).fileName()));
             dialogs->information(this, title,

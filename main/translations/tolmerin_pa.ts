@@ -329,6 +329,17 @@
     </message>
 </context>
 <context>
+    <name>TargetLabels</name>
+    <message>
+        <source>Gurmukhi (Unicode)</source>
+        <translation>ਗੁਰਮੁਖੀ (ਯੂਨੀਕੋਡ)</translation>
+    </message>
+    <message>
+        <source>Raavi (Unicode)</source>
+        <translation>Raavi (ਯੂਨੀਕੋਡ)</translation>
+    </message>
+</context>
+<context>
     <name>tolmerin::App</name>
     <message>
         <source>Unicode Gurmukhi ⇄ legacy Punjabi fonts, from voice, documents and scans</source>
