@@ -327,6 +327,10 @@
         <source>The system keychain cannot be used (%1)</source>
         <translation>ਸਿਸਟਮ ਦਾ ਕੁੰਜੀ-ਭੰਡਾਰ ਵਰਤਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ (%1)</translation>
     </message>
+    <message>
+        <source>No system keychain is in use</source>
+        <translation>ਸਿਸਟਮ ਦਾ ਕੋਈ ਕੁੰਜੀ-ਭੰਡਾਰ ਵਰਤੋਂ ਵਿੱਚ ਨਹੀਂ</translation>
+    </message>
 </context>
 <context>
     <name>TargetLabels</name>
