@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>⏸ Pause</source>
-        <translation>⏸ ਠਹਿਰੋ</translation>
+        <translation>⏸ ਠਹਿਰਾਓ</translation>
     </message>
     <message>
         <source>⤴️ Upload (PDF/DOCX/Image)</source>
