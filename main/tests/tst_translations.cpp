@@ -160,6 +160,8 @@ private slots:
             const QString source = source_of(it.key());
             const QString& translation = it->translation;
             const QByteArray which = (source + " -> " + translation).toUtf8();
+            // lupdate reads no \U escape: "\U0001F3A4 Start" would reach it as " Start".
+            QVERIFY2(!source.startsWith(' '), which);
             QVERIFY2(leading_symbol(translation) == leading_symbol(source), which);
             QVERIFY2(placeholders(translation) == placeholders(source), which);
             QVERIFY2(mnemonic(translation) == mnemonic(source), which);
