@@ -142,7 +142,7 @@ void App::show_start_font()
 {
     // Resolved at once, so that the first conversion has no font news to hide a status with; a
     // warning (a remembered legacy target's missing font or conversion table) is said now instead.
-    const QString label = target_label();
+    const QString label = current_target_label();
     const FontResolution font = show_target_font(shown_label(label));
     apply_target_font(txtL, unicode_label());
     report_font(label, font, !font.found || lacks_conversion_table(label));
@@ -182,7 +182,8 @@ void App::build_ui()
     btnPause->setEnabled(false);
     btnUpload = make_button(tr("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
-    // Shown in the interface's language; the label itself goes with each entry (target_label).
+    // Shown in the interface's language; the label itself goes with each entry
+    // (current_target_label).
     for (const QString& label : dropdown_labels())
         ddFont->addItem(translated_label(label), label);
     ddFont->setAccessibleName(tr("Target Font"));
@@ -268,7 +269,7 @@ void App::wire_signals()
     on_click_flash(btnPause, [this] { toggle_pause(); });
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
     connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
-        preferences.set_target_label(target_label());
+        preferences.set_target_label(current_target_label());
         highlight_button(ddFont);
         update_conversion();
     });
@@ -276,7 +277,7 @@ void App::wire_signals()
     assign_button_keys(this);
 }
 
-QString App::target_label() const
+QString App::current_target_label() const
 {
     // An entry added without its label (none of the font labels) is its own label.
     const QVariant label = ddFont->currentData();

@@ -51,7 +51,7 @@ QString lacking_status_of(const QString& label, const Unencodable& lacking)
 void App::update_conversion()
 {
     const QString text = sanitize_unicode_lines(txtL->toPlainText());
-    const QString label = target_label();
+    const QString label = current_target_label();
     const QString shown = shown_label(label);
     const QString encoding = encoding_for_label(shown);
     const ConvertedText output = convert_for_target(conv, text, encoding);

@@ -28,7 +28,7 @@ QString proposed_output(const QString& source, const QString& encoding)
 
 void App::convert_document_file()
 {
-    const QString label = target_label();
+    const QString label = current_target_label();
     QString encoding = encoding_for_label(label);
     if (encoding == QLatin1String(NO_CONVERSION))
         encoding = QString::fromLatin1(CONV_SOURCE_UNICODE.data(), int(CONV_SOURCE_UNICODE.size()));

@@ -31,13 +31,13 @@ QString nothing_to_copy()
 
 QString App::face() const
 {
-    return _first_family(family_for_label(shown_label(target_label())));
+    return _first_family(family_for_label(shown_label(current_target_label())));
 }
 
 void App::verify_roundtrip()
 {
     const QString source = sanitize_unicode_lines(txtL->toPlainText());
-    const QString label = target_label();
+    const QString label = current_target_label();
     const QString encoding = encoding_for_label(label);
     if (source.trimmed().isEmpty()) {
         set_status(tr("\u26A0\uFE0F Nothing to verify: the source pane is empty"));
