@@ -2,6 +2,7 @@
 // dropdown's encoding and saved beside it, with a report of what was converted.
 #include "app.h"
 #include "file_task.h"
+#include "library_messages.h"
 #include "readable_files.h"
 #include "target_fonts.h"
 
@@ -74,8 +75,8 @@ void App::convert_document_file()
         [this, before = status->text()](const QString& message) {
             end_task();
             set_status(before);
-            dialogs->critical(
-                this, tr("Conversion Error"), tr("Failed to convert document:") + '\n' + message);
+            dialogs->critical(this, tr("Conversion Error"),
+                tr("Failed to convert document:") + '\n' + translated_library_message(message));
         });
     set_status(tr("Converting %1\u2026").arg(QFileInfo(source).fileName()));
     // Not cancellable: the document is written whole or not at all, within seconds.

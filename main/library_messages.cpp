@@ -18,9 +18,10 @@ constexpr const char* LIBRARY_MESSAGES[] = {
     QT_TRANSLATE_NOOP("LibraryMessages", "Microphone Error: %1"),
     QT_TRANSLATE_NOOP("LibraryMessages", "API Error: %1"),
     QT_TRANSLATE_NOOP("LibraryMessages", "Listening Error: %1"),
-    // the document readers
+    // the document readers; a pattern before a wider one that also matches its texts
     QT_TRANSLATE_NOOP("LibraryMessages", "Unsupported file type"),
     QT_TRANSLATE_NOOP("LibraryMessages", "cannot read %1: not a regular file"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "cannot open %1: not a regular file"),
     QT_TRANSLATE_NOOP("LibraryMessages", "cannot open %1: %2"),
     QT_TRANSLATE_NOOP("LibraryMessages", "cannot read the image %1: %2"),
     QT_TRANSLATE_NOOP("LibraryMessages", "converted from %1, the encoding it reads in"),
@@ -32,6 +33,14 @@ constexpr const char* LIBRARY_MESSAGES[] = {
     QT_TRANSLATE_NOOP("LibraryMessages", "Tesseract cannot load its Punjabi data \"pan\""),
     QT_TRANSLATE_NOOP("LibraryMessages", "Tesseract could not recognize the image"),
     QT_TRANSLATE_NOOP("LibraryMessages", "cannot recognize %1: it has %2 pages, more than the %3 read by OCR at once"),
+    // the documents by their fonts
+    QT_TRANSLATE_NOOP("LibraryMessages", "not a document that can be converted: %1"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "not a Word document we can read safely: %1 (%2)"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "not a Word document (no word/document.xml inside)"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "cannot read %1: it is protected by a password; save it without one"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "refusing %1: %2 unpacks to more than %3 MiB"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "refusing %1: its parts unpack to more than %2 MiB"),
+    QT_TRANSLATE_NOOP("LibraryMessages", "refusing to write %1 over the document it converts"),
 };
 // clang-format on
 

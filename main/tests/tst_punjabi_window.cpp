@@ -148,6 +148,22 @@ private slots:
         QCOMPARE(w.status->text(), QStringLiteral("\u26A0\uFE0F ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ: notes.xyz"));
     }
 
+    void a_failed_document_conversion_is_said_in_punjabi()
+    {
+        WindowProbe w;
+        w.dropdown->setCurrentIndex(w.dropdown->findData(QStringLiteral("Asees")));
+        QTemporaryDir dir;
+        w.dialogs->open_answer = dir.filePath(QStringLiteral("notes.txt"));
+        QFile(w.dialogs->open_answer).open(QIODevice::WriteOnly);
+        w.dialogs->save_answer = dir.filePath(QStringLiteral("notes-Asees.docx"));
+        w.app.convert_document_file();
+        QTRY_COMPARE(w.dialogs->errors.size(), 1);
+        QVERIFY2(w.dialogs->errors.first().startsWith(
+                     QStringLiteral("ਬਦਲੀ ਦੀ ਗ਼ਲਤੀ|ਦਸਤਾਵੇਜ਼ ਬਦਲਿਆ ਨਹੀਂ ਜਾ ਸਕਿਆ:\n"
+                                    "ਇਹ ਬਦਲਿਆ ਜਾ ਸਕਣ ਵਾਲਾ ਦਸਤਾਵੇਜ਼ ਨਹੀਂ ਹੈ: ")),
+            qPrintable(w.dialogs->errors.first()));
+    }
+
     void the_settings_dialog_reads_in_punjabi()
     {
         Preferences preferences;

@@ -224,6 +224,38 @@
         <source>cannot recognize %1: it has %2 pages, more than the %3 read by OCR at once</source>
         <translation>%1 ਪਛਾਣੀ ਨਹੀਂ ਜਾ ਸਕਦੀ: ਇਸ ਦੇ %2 ਸਫ਼ੇ ਹਨ, ਜੋ OCR ਵੱਲੋਂ ਇੱਕੋ ਵਾਰ ਪੜ੍ਹੇ ਜਾਂਦੇ %3 ਸਫ਼ਿਆਂ ਤੋਂ ਵੱਧ ਹਨ</translation>
     </message>
+    <message>
+        <source>cannot open %1: not a regular file</source>
+        <translation>%1 ਖੋਲ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕਦੀ: ਇਹ ਆਮ ਫ਼ਾਈਲ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>not a document that can be converted: %1</source>
+        <translation>ਇਹ ਬਦਲਿਆ ਜਾ ਸਕਣ ਵਾਲਾ ਦਸਤਾਵੇਜ਼ ਨਹੀਂ ਹੈ: %1</translation>
+    </message>
+    <message>
+        <source>not a Word document we can read safely: %1 (%2)</source>
+        <translation>%1 ਅਜਿਹਾ Word ਦਸਤਾਵੇਜ਼ ਨਹੀਂ ਜੋ ਸੁਰੱਖਿਅਤ ਢੰਗ ਨਾਲ ਪੜ੍ਹਿਆ ਜਾ ਸਕੇ (%2)</translation>
+    </message>
+    <message>
+        <source>not a Word document (no word/document.xml inside)</source>
+        <translation>ਇਹ Word ਦਸਤਾਵੇਜ਼ ਨਹੀਂ ਹੈ (ਇਸ ਵਿੱਚ word/document.xml ਨਹੀਂ)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is protected by a password; save it without one</source>
+        <translation>%1 ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕਦੀ: ਇਹ ਪਾਸਵਰਡ ਨਾਲ ਸੁਰੱਖਿਅਤ ਹੈ; ਇਸ ਨੂੰ ਪਾਸਵਰਡ ਤੋਂ ਬਿਨਾਂ ਸੰਭਾਲੋ</translation>
+    </message>
+    <message>
+        <source>refusing %1: %2 unpacks to more than %3 MiB</source>
+        <translation>%1 ਨਹੀਂ ਪੜ੍ਹੀ ਜਾਵੇਗੀ: ਇਸ ਦਾ %2 ਖੁੱਲ੍ਹ ਕੇ %3 MiB ਤੋਂ ਵੱਡਾ ਹੋ ਜਾਂਦਾ ਹੈ</translation>
+    </message>
+    <message>
+        <source>refusing %1: its parts unpack to more than %2 MiB</source>
+        <translation>%1 ਨਹੀਂ ਪੜ੍ਹੀ ਜਾਵੇਗੀ: ਇਸ ਦੇ ਹਿੱਸੇ ਖੁੱਲ੍ਹ ਕੇ %2 MiB ਤੋਂ ਵੱਡੇ ਹੋ ਜਾਂਦੇ ਹਨ</translation>
+    </message>
+    <message>
+        <source>refusing to write %1 over the document it converts</source>
+        <translation>%1 ਉਸੇ ਦਸਤਾਵੇਜ਼ ਉੱਤੇ ਨਹੀਂ ਲਿਖੀ ਜਾਵੇਗੀ ਜਿਸ ਨੂੰ ਇਹ ਬਦਲਦੀ ਹੈ</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
