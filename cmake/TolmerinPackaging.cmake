@@ -24,6 +24,10 @@ add_custom_target(tolmerin_icons ALL
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/fonts/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tolmerin/fonts)
 
+# Where the AppStream screenshots (packaging/screenshots) are published; the software centres fetch
+# them from there. A packager who publishes them elsewhere sets this.
+set(TOLMERIN_SCREENSHOTS_URL "https://tolmerin.org/screenshots" CACHE STRING
+    "The web folder that holds window.png and window-pa.png of packaging/screenshots")
 if(UNIX AND NOT APPLE)
     configure_file(${TOLMERIN_PACKAGING}/${TOLMERIN_APP_ID}.metainfo.xml
         ${TOLMERIN_GENERATED}/${TOLMERIN_APP_ID}.metainfo.xml @ONLY)

@@ -1,5 +1,6 @@
 #include "accessible_labels.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace tolmerin {
@@ -23,7 +24,7 @@ QString control_description(const QString& object_name)
 {
     for (const ControlDescription& row : CONTROL_DESCRIPTIONS) {
         if (object_name == QLatin1String(row.object_name))
-            return QString::fromUtf8(row.description);
+            return QCoreApplication::translate("ControlDescriptions", row.description);
     }
     return QString();
 }

@@ -14,25 +14,26 @@ struct ControlDescription
     const char* description;
 };
 
+// The descriptions in English; control_description gives them in the interface's language.
 // clang-format off
 inline constexpr ControlDescription CONTROL_DESCRIPTIONS[] = {
-    {"start",        "Listen to the microphone and type each spoken phrase into the source pane"},
-    {"stop",         "Stop listening to the microphone"},
-    {"pause",        "Pause or resume listening"},
-    {"upload",       "Read a Word, PDF or image file into the source pane"},
-    {"cancelRead",   "Stop reading the file; the source pane stays as it was"},
-    {"readProgress", "How much of the file has been read"},
-    {"convert",      "Convert the source pane into the target font now"},
-    {"verify",       "Check that the converted text converts back to the same Gurmukhi letters"},
-    {"diff",         "Check the round trip and report whether the letters differ"},
-    {"copyL",        "Copy the text of the source pane to the clipboard"},
-    {"clear",        "Empty both panes"},
-    {"copyR",        "Copy the converted text to the clipboard together with its font"},
-    {"export",       "Save the converted text as a Word document set in the target font"},
-    {"source",       "Unicode Gurmukhi to convert: typed, dictated or read from a file"},
-    {"target",       "The source text converted into the target font"},
-    {"font",         "The font encoding the source text is converted into"},
-    {"status",       "What the program did last"},
+    {"start",        QT_TRANSLATE_NOOP("ControlDescriptions", "Listen to the microphone and type each spoken phrase into the source pane")},
+    {"stop",         QT_TRANSLATE_NOOP("ControlDescriptions", "Stop listening to the microphone")},
+    {"pause",        QT_TRANSLATE_NOOP("ControlDescriptions", "Pause or resume listening")},
+    {"upload",       QT_TRANSLATE_NOOP("ControlDescriptions", "Read a Word, PDF or image file into the source pane")},
+    {"cancelRead",   QT_TRANSLATE_NOOP("ControlDescriptions", "Stop reading the file; the source pane stays as it was")},
+    {"readProgress", QT_TRANSLATE_NOOP("ControlDescriptions", "How much of the file has been read")},
+    {"convert",      QT_TRANSLATE_NOOP("ControlDescriptions", "Convert the source pane into the target font now")},
+    {"verify",       QT_TRANSLATE_NOOP("ControlDescriptions", "Check that the converted text converts back to the same Gurmukhi letters")},
+    {"diff",         QT_TRANSLATE_NOOP("ControlDescriptions", "Check the round trip and report whether the letters differ")},
+    {"copyL",        QT_TRANSLATE_NOOP("ControlDescriptions", "Copy the text of the source pane to the clipboard")},
+    {"clear",        QT_TRANSLATE_NOOP("ControlDescriptions", "Empty both panes")},
+    {"copyR",        QT_TRANSLATE_NOOP("ControlDescriptions", "Copy the converted text to the clipboard together with its font")},
+    {"export",       QT_TRANSLATE_NOOP("ControlDescriptions", "Save the converted text as a Word document set in the target font")},
+    {"source",       QT_TRANSLATE_NOOP("ControlDescriptions", "Unicode Gurmukhi to convert: typed, dictated or read from a file")},
+    {"target",       QT_TRANSLATE_NOOP("ControlDescriptions", "The source text converted into the target font")},
+    {"font",         QT_TRANSLATE_NOOP("ControlDescriptions", "The font encoding the source text is converted into")},
+    {"status",       QT_TRANSLATE_NOOP("ControlDescriptions", "What the program did last")},
 };
 // clang-format on
 

@@ -115,7 +115,9 @@ App::App(Preferences preferences_, std::unique_ptr<SecretStore> secrets_)
     // A coarse timer may fire up to 5% early (Qt 6 does), before the pause has fully run.
     _throttle->setTimerType(Qt::PreciseTimer);
     build_ui();
-    const int saved_label = ddFont->findText(preferences.target_label());
+    int saved_label = ddFont->findData(preferences.target_label());
+    if (saved_label < 0)
+        saved_label = ddFont->findText(preferences.target_label());
     if (saved_label >= 0)
         ddFont->setCurrentIndex(saved_label);
     wire_signals();
@@ -142,7 +144,7 @@ void App::show_start_font()
 {
     // Resolved at once, so that the first conversion has no font news to hide a status with; a
     // warning (a remembered legacy target's missing font or conversion table) is said now instead.
-    const QString label = ddFont->currentText();
+    const QString label = current_target_label();
     const FontResolution font = show_target_font(shown_label(label));
     apply_target_font(txtL, unicode_label());
     report_font(label, font, !font.found || lacks_conversion_table(label));
@@ -163,8 +165,8 @@ void App::build_ui()
     auto* title = new QLabel(QStringLiteral("Tolmerin"));
     title->setObjectName(QStringLiteral("H1"));
     title->setAlignment(Qt::AlignHCenter);
-    auto* credit = new QLabel(QStringLiteral(
-        "Unicode Gurmukhi \u21C4 legacy Punjabi fonts, from voice, documents and scans"));
+    auto* credit = new QLabel(
+        tr("Unicode Gurmukhi \u21C4 legacy Punjabi fonts, from voice, documents and scans"));
     credit->setObjectName(QStringLiteral("H2"));
     credit->setAlignment(Qt::AlignHCenter);
     header->addWidget(title);
@@ -175,14 +177,17 @@ void App::build_ui()
     auto* toolbar = new WrappingRow;
     toolbar->setContentsMargins(6, 0, 6, 0);
     toolbar->setSpacing(6);
-    btnStart = make_button(QStringLiteral("\U0001F3A4 Start"), "start");
-    btnStop = make_button(QStringLiteral("\u23F9\uFE0F Stop"), "stop");
+    btnStart = make_button(tr("🎤 Start"), "start");
+    btnStop = make_button(tr("\u23F9\uFE0F Stop"), "stop");
     btnStop->setEnabled(false);
-    btnPause = make_button(QStringLiteral("\u23F8 Pause"), "pause");
+    btnPause = make_button(tr("\u23F8 Pause"), "pause");
     btnPause->setEnabled(false);
-    btnUpload = make_button(QStringLiteral("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
+    btnUpload = make_button(tr("\u2934\uFE0F Upload (PDF/DOCX/Image)"), "upload");
     ddFont = new QComboBox;
-    ddFont->addItems(dropdown_labels());
+    // Shown in the interface's language; the label itself goes with each entry
+    // (current_target_label).
+    for (const QString& label : dropdown_labels())
+        ddFont->addItem(translated_label(label), label);
     // After the fonts, under a heading that cannot be chosen: these write the text in another
     // script.
     ddFont->addItem(tr("Other scripts:"));
@@ -192,34 +197,34 @@ void App::build_ui()
     ddFont->addItems(script_target_labels());
     // All of them at once: scrolled, the list would hide the scripts below the fonts.
     ddFont->setMaxVisibleItems(ddFont->count());
-    ddFont->setAccessibleName(QStringLiteral("Target Font"));
+    ddFont->setAccessibleName(tr("Target Font"));
     name_control(ddFont, "font");
     // Entries drawn as a view's items, not as a menu's, take the style sheet's colours.
     ddFont->setItemDelegate(new QStyledItemDelegate(ddFont));
-    btnConvert = make_button(QStringLiteral("\U0001F504 Convert"), "convert");
-    btnVerify = make_button(QStringLiteral("\u2705 Verify"), "verify");
-    btnDiff = make_button(QStringLiteral("\U0001F50E Show Diff"), "diff");
+    btnConvert = make_button(tr("🔄 Convert"), "convert");
+    btnVerify = make_button(tr("\u2705 Verify"), "verify");
+    btnDiff = make_button(tr("🔎 Show Diff"), "diff");
     for (QWidget* widget : {btnStart, btnStop, btnPause, btnUpload})
         toolbar->addWidget(widget);
     toolbar->addStretch(1);
     // Alt+T, the label's mnemonic, takes the keyboard to the dropdown.
-    auto* font_label = new QLabel(QStringLiteral("&Target Font:"));
+    auto* font_label = new QLabel(tr("&Target Font:"));
     font_label->setBuddy(ddFont);
     toolbar->addWidget(font_label);
     for (QWidget* widget : std::initializer_list<QWidget*> {ddFont, btnConvert, btnVerify, btnDiff})
         toolbar->addWidget(widget);
     root->addLayout(toolbar);
 
-    const QString source_label = QStringLiteral("Voice / OCR (Unicode)");
-    const QString target_label = QStringLiteral("Converted (Target Font)");
+    const QString source_label = tr("Voice / OCR (Unicode)");
+    const QString target_label = tr("Converted (Target Font)");
     txtL = make_pane<QTextEdit>(source_label, "source");
     // The source is plain Unicode: a paste from a web page or Word brings its text only.
     txtL->setAcceptRichText(false);
     txtR = make_pane<ConvertedPane>(target_label, "target");
-    auto* copy_source_button = make_button(QStringLiteral("\U0001F4CB Copy Source"), "copyL");
-    auto* clear = make_button(QStringLiteral("\U0001F5D1\uFE0F Clear"), "clear");
-    auto* copy_converted = make_button(QStringLiteral("\U0001F4CB Copy Converted"), "copyR");
-    auto* export_to_word = make_button(QStringLiteral("\U0001F4C4 Export to Word"), "export");
+    auto* copy_source_button = make_button(tr("📋 Copy Source"), "copyL");
+    auto* clear = make_button(tr("🗑\uFE0F Clear"), "clear");
+    auto* copy_converted = make_button(tr("📋 Copy Converted"), "copyR");
+    auto* export_to_word = make_button(tr("📄 Export to Word"), "export");
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(make_panel(make_pane_label(source_label), txtL, copy_source_button, clear));
     splitter->addWidget(
@@ -227,14 +232,14 @@ void App::build_ui()
     splitter->setSizes({520, 480});
     root->addWidget(splitter, 1);
 
-    status = new StatusLine(QStringLiteral("Ready"));
+    status = new StatusLine(tr("Ready"));
     name_control(status, "status");
     // A long status wraps, or is cut at the edge, rather than widening the window.
     status->setWordWrap(true);
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     barTask = new QProgressBar;
     name_control(barTask, "readProgress");
-    btnCancel = make_button(QStringLiteral("\u2716 Cancel"), "cancelRead");
+    btnCancel = make_button(tr("\u2716 Cancel"), "cancelRead");
     auto* foot = new QHBoxLayout;
     foot->setSpacing(6);
     // Before the status line, so that a window wider than the screen still shows Cancel.
@@ -274,13 +279,20 @@ void App::wire_signals()
     on_click_flash(btnStop, [this] { stop_listen(); });
     on_click_flash(btnPause, [this] { toggle_pause(); });
     connect(txtL, &QTextEdit::textChanged, this, [this] { _throttle->start(kThrottleMs); });
-    connect(ddFont, &QComboBox::currentTextChanged, this, [this](const QString& label) {
-        preferences.set_target_label(label);
+    connect(ddFont, &QComboBox::currentTextChanged, this, [this] {
+        preferences.set_target_label(current_target_label());
         highlight_button(ddFont);
         update_conversion();
     });
     connect(_throttle, &QTimer::timeout, this, &App::update_conversion);
     assign_button_keys(this);
+}
+
+QString App::current_target_label() const
+{
+    // An entry added without its label (none of the font labels) is its own label.
+    const QVariant label = ddFont->currentData();
+    return label.isValid() ? label.toString() : ddFont->currentText();
 }
 
 void App::set_status(const QString& m)

@@ -106,6 +106,8 @@ private:
     void on_click_flash(
         QPushButton* button, Action action, const QString& color = QStringLiteral("#ffd966"));
 
+    // The dropdown's label of the current target, in English whatever the dropdown shows.
+    QString current_target_label() const;
     // The family that names the target font in the clipboard and in Word: the dropdown's.
     QString face() const;
     // Sets the label's font on the target pane unless it is set already; returns it.

@@ -6,6 +6,7 @@
 #include "target_fonts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextEdit>
 #include <sanitize.h>
@@ -19,13 +20,15 @@ namespace {
 QString font_status_of(const QString& label, const FontResolution& font)
 {
     if (lacks_conversion_table(label))
-        return QStringLiteral("\u26A0 %1 has no conversion table: the text is shown as it is")
+        return QCoreApplication::translate(
+            "FontStatus", "\u26A0 %1 has no conversion table: the text is shown as it is")
             .arg(label);
     if (font.found)
-        return QStringLiteral("\u2713 Using: ") + font.family;
+        return QCoreApplication::translate("FontStatus", "\u2713 Using: %1").arg(font.family);
     if (encoding_for_label(label) == QLatin1String(NO_CONVERSION))
         return missing_gurmukhi_font_message();
-    return QStringLiteral("\u26A0 Font '") + font.family + "' not found. Install it.";
+    return QCoreApplication::translate("FontStatus", "\u26A0 Font '%1' not found. Install it.")
+        .arg(font.family);
 }
 
 // "⚠ 3 characters have no Satluj code: ੁ ੱ ਉ": they stand in the converted text as they were typed,
@@ -37,10 +40,11 @@ QString lacking_status_of(const QString& label, const Unencodable& lacking)
     for (const char32_t c : lacking.characters)
         characters << QString::fromStdU32String(
             QChar::isMark(c) ? std::u32string {U'\u25CC', c} : std::u32string(1, c));
-    return QStringLiteral("\u26A0 %1 character%2 no %3 code: %4")
-        .arg(lacking.count)
-        .arg(lacking.count == 1 ? " has" : "s have")
-        .arg(label, characters.join(' '));
+    // Two texts, not a plural form: without a translator Qt would write "character(s)".
+    const QString text = lacking.count == 1
+        ? QCoreApplication::translate("FontStatus", "\u26A0 %1 character has no %2 code: %3")
+        : QCoreApplication::translate("FontStatus", "\u26A0 %1 characters have no %2 code: %3");
+    return text.arg(lacking.count).arg(label, characters.join(' '));
 }
 
 } // namespace
@@ -48,7 +52,7 @@ QString lacking_status_of(const QString& label, const Unencodable& lacking)
 void App::update_conversion()
 {
     const QString text = sanitize_unicode_lines(txtL->toPlainText());
-    const QString label = ddFont->currentText();
+    const QString label = current_target_label();
     const QString shown = shown_label(label);
     const QString encoding = encoding_for_label(shown);
     const ConvertedText output = convert_for_target(conv, text, encoding);

@@ -1,6 +1,7 @@
 // Dictation: Start, Stop and Pause drive the voice worker; its phrases go in at the cursor.
 #include "accessible_labels.h"
 #include "app.h"
+#include "library_messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,6 @@ namespace tolmerin {
 namespace {
 
 constexpr unsigned long kStopWaitMs = 1500;
-const QString kPauseText = QStringLiteral("\u23F8 Pause");
 
 } // namespace
 
@@ -28,7 +28,8 @@ void App::replace_worker(SpeechServiceSettings service)
         audio_source_factory ? audio_source_factory : AudioSourceFactory(&open_default_microphone),
         std::move(service));
     connect(worker.get(), &VoiceWorker::text_recognized, this, &App::on_stt);
-    connect(worker.get(), &VoiceWorker::status_update, this, &App::set_status);
+    connect(worker.get(), &VoiceWorker::status_update, this,
+        [this](const QString& m) { set_status(translated_library_message(m)); });
     connect(worker.get(), &VoiceWorker::error_occurred, this, &App::on_error);
 }
 
@@ -60,8 +61,8 @@ void App::stop_listen()
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
     btnPause->setEnabled(false);
-    set_button_label(btnPause, kPauseText);
-    set_status(QStringLiteral("\u2705 Voice recognition stopped"));
+    set_button_label(btnPause, tr("\u23F8 Pause"));
+    set_status(tr("\u2705 Voice recognition stopped"));
 }
 
 void App::toggle_pause()
@@ -70,9 +71,8 @@ void App::toggle_pause()
         return;
     const bool paused = !worker->is_paused();
     worker->pause(paused);
-    set_button_label(btnPause, paused ? QStringLiteral("\u25B6 Resume") : kPauseText);
-    set_status(
-        paused ? QStringLiteral("\u23F8\uFE0F Paused") : QStringLiteral("\U0001F3A4 Resumed"));
+    set_button_label(btnPause, paused ? tr("\u25B6 Resume") : tr("\u23F8 Pause"));
+    set_status(paused ? tr("\u23F8\uFE0F Paused") : tr("🎤 Resumed"));
 }
 
 void App::on_stt(const QString& s)
@@ -82,8 +82,9 @@ void App::on_stt(const QString& s)
 
 void App::on_error(const QString& m)
 {
-    dialogs->warning(this, QStringLiteral("Error"), m);
-    set_status(QStringLiteral("\u26A0\uFE0F ") + m);
+    const QString shown = translated_library_message(m);
+    dialogs->warning(this, tr("Error"), shown);
+    set_status(QStringLiteral("\u26A0\uFE0F ") + shown);
     btnStart->setEnabled(true);
     btnStop->setEnabled(false);
     btnPause->setEnabled(false);

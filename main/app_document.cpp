@@ -2,6 +2,7 @@
 // dropdown's encoding and saved beside it, with a report of what was converted.
 #include "app.h"
 #include "file_task.h"
+#include "library_messages.h"
 #include "readable_files.h"
 #include "script_targets.h"
 #include "target_fonts.h"
@@ -29,11 +30,11 @@ QString proposed_output(const QString& source, const QString& encoding)
 
 void App::convert_document_file()
 {
-    const QString label = ddFont->currentText();
+    const QString label = current_target_label();
     QString encoding = encoding_for_label(label);
     if (encoding == QLatin1String(NO_CONVERSION))
         encoding = QString::fromLatin1(CONV_SOURCE_UNICODE.data(), int(CONV_SOURCE_UNICODE.size()));
-    const QString title = QStringLiteral("Convert Document");
+    const QString title = tr("Convert Document");
     if (refuse_second_task(title))
         return;
     // Documents are converted run by run through the engine's tables, which know no other script.
@@ -46,17 +47,17 @@ void App::convert_document_file()
     }
     if (find_font_config(encoding.toStdString()) == nullptr) {
         dialogs->warning(this, title,
-            QStringLiteral("\"%1\" has no conversion table, so a document cannot be converted "
-                           "into it. Choose another target font.")
+            tr("\"%1\" has no conversion table, so a document cannot be converted into it. "
+               "Choose another target font.")
                 .arg(label));
         return;
     }
-    const QString source = dialogs->open_file_name(this, QStringLiteral("Select Document"),
-        preferences.folder(DialogFolder::Document), document_filter());
+    const QString source = dialogs->open_file_name(
+        this, tr("Select Document"), preferences.folder(DialogFolder::Document), document_filter());
     if (source.isEmpty())
         return;
     remember_folder(DialogFolder::Document, source);
-    QString output = dialogs->save_file_name(this, QStringLiteral("Save Converted Document"),
+    QString output = dialogs->save_file_name(this, tr("Save Converted Document"),
         proposed_output(source, encoding), converted_document_filter(source));
     if (output.isEmpty())
         return;
@@ -71,25 +72,24 @@ void App::convert_document_file()
           });
     // The report names the target as the dropdown does, not by the engine's name for it.
     connect(converter.get(), &FileTask::job_done, this,
-        [this, title, label, output](const QString& report) {
+        [this, title, label = ddFont->currentText(), output](const QString& report) {
             const QString name = end_task();
-            set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(output).fileName());
+            set_status(tr("💾 Saved: %1").arg(QFileInfo(output).fileName()));
             dialogs->information(this, title,
-                QStringLiteral("%1 converted into %2 as %3:\n\n")
-                        .arg(name, label, QFileInfo(output).fileName())
-                    + report);
+                tr("%1 converted into %2 as %3:").arg(name, label, QFileInfo(output).fileName())
+                    + QStringLiteral("\n\n") + report);
         });
     // A failed conversion has nothing to say in the status line: the status of before returns.
     connect(converter.get(), &FileTask::job_failed, this,
         [this, before = status->text()](const QString& message) {
             end_task();
             set_status(before);
-            dialogs->critical(this, QStringLiteral("Conversion Error"),
-                QStringLiteral("Failed to convert document:\n") + message);
+            dialogs->critical(this, tr("Conversion Error"),
+                tr("Failed to convert document:") + '\n' + translated_library_message(message));
         });
-    set_status(QStringLiteral("Converting %1\u2026").arg(QFileInfo(source).fileName()));
+    set_status(tr("Converting %1\u2026").arg(QFileInfo(source).fileName()));
     // Not cancellable: the document is written whole or not at all, within seconds.
-    start_task(std::move(converter), QStringLiteral("converting"), false);
+    start_task(std::move(converter), tr("converting"), false);
 }
 
 } // namespace tolmerin

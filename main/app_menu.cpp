@@ -25,18 +25,16 @@ void add_action(QMenu* menu, const QString& text, const QKeySequence& shortcut, 
 void App::build_menu(QVBoxLayout* root)
 {
     auto* bar = new QMenuBar;
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    add_action(file, QStringLiteral("&Upload (PDF/DOCX/Image)\u2026"), QKeySequence::Open, this,
-        &App::upload_file);
-    add_action(file, QStringLiteral("Convert &Document\u2026"), QKeySequence(), this,
-        &App::convert_document_file);
+    QMenu* file = bar->addMenu(tr("&File"));
     add_action(
-        file, QStringLiteral("&Export to Word\u2026"), QKeySequence::Save, this, &App::export_word);
+        file, tr("&Upload (PDF/DOCX/Image)\u2026"), QKeySequence::Open, this, &App::upload_file);
+    add_action(
+        file, tr("Convert &Document\u2026"), QKeySequence(), this, &App::convert_document_file);
+    add_action(file, tr("&Export to Word\u2026"), QKeySequence::Save, this, &App::export_word);
     file->addSeparator();
-    add_action(file, QStringLiteral("&Settings\u2026"), QKeySequence::Preferences, this,
-        &App::edit_settings);
+    add_action(file, tr("&Settings\u2026"), QKeySequence::Preferences, this, &App::edit_settings);
     file->addSeparator();
-    add_action(file, QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    add_action(file, tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     root->setMenuBar(bar);
 }
 

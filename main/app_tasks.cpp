@@ -45,9 +45,9 @@ bool App::refuse_second_task(const QString& title)
     if (!task)
         return false;
     dialogs->warning(this, title,
-        QStringLiteral("Still %1 %2. Wait for it to finish%3.")
-            .arg(task_activity, QFileInfo(task->path()).fileName(),
-                task_cancellable ? QStringLiteral(", or press Cancel first") : QString()));
+        (task_cancellable ? tr("Still %1 %2. Wait for it to finish, or press Cancel first.")
+                          : tr("Still %1 %2. Wait for it to finish."))
+            .arg(task_activity, QFileInfo(task->path()).fileName()));
     return true;
 }
 
@@ -75,7 +75,7 @@ void App::show_busy(bool busy)
 
 void App::show_read_progress(int done, int pages)
 {
-    set_status(QStringLiteral("Reading page %1 of %2\u2026").arg(done).arg(pages));
+    set_status(tr("Reading page %1 of %2\u2026").arg(done).arg(pages));
     barTask->setRange(0, pages);
     barTask->setValue(done);
 }

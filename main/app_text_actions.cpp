@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,23 +24,24 @@ namespace {
 // A copy of nothing leaves the clipboard with what the user put there before.
 QString nothing_to_copy()
 {
-    return QStringLiteral("\u26A0\uFE0F Nothing to copy: the pane is empty");
+    return QCoreApplication::translate(
+        "tolmerin::App", "\u26A0\uFE0F Nothing to copy: the pane is empty");
 }
 
 } // namespace
 
 QString App::face() const
 {
-    return _first_family(family_for_label(shown_label(ddFont->currentText())));
+    return _first_family(family_for_label(shown_label(current_target_label())));
 }
 
 void App::verify_roundtrip()
 {
     const QString source = sanitize_unicode_lines(txtL->toPlainText());
-    const QString label = ddFont->currentText();
+    const QString label = current_target_label();
     const QString encoding = encoding_for_label(label);
     if (source.trimmed().isEmpty()) {
-        set_status(QStringLiteral("\u26A0\uFE0F Nothing to verify: the source pane is empty"));
+        set_status(tr("\u26A0\uFE0F Nothing to verify: the source pane is empty"));
         return;
     }
     if (encoding == QLatin1String(NO_CONVERSION))
@@ -53,14 +55,13 @@ void App::verify_roundtrip()
     }
     // Its text was never converted: a match would claim a conversion that did not happen.
     if (lacks_conversion_table(label)) {
-        set_status(QStringLiteral("\u26A0\uFE0F %1 has no conversion table: the round trip "
-                                  "cannot be checked")
+        set_status(tr("\u26A0\uFE0F %1 has no conversion table: the round trip cannot be checked")
                        .arg(label));
         return;
     }
     set_status(round_trip_matches(conv, source, encoding)
-            ? QStringLiteral("\u2705 Round-trip match!")
-            : QStringLiteral("\u26A0\uFE0F Round-trip mismatch!"));
+            ? tr("\u2705 Round-trip match!")
+            : tr("\u26A0\uFE0F Round-trip mismatch!"));
 }
 
 void App::show_diff()
@@ -75,7 +76,7 @@ void App::clear_all()
     everything.select(QTextCursor::Document);
     everything.removeSelectedText();
     txtR->clear();
-    set_status(QStringLiteral("\U0001F5D1\uFE0F Cleared"));
+    set_status(tr("🗑\uFE0F Cleared"));
 }
 
 void App::copy_source()
@@ -98,7 +99,7 @@ void App::copy_converted_with_font()
     }
     QGuiApplication::clipboard()->setMimeData(
         converted_mime_data(text, face(), txtR->text_direction()));
-    set_status(QStringLiteral("\U0001F4CB Copied with font formatting."));
+    set_status(tr("📋 Copied with font formatting."));
 }
 
 void App::export_word()
@@ -109,9 +110,9 @@ void App::export_word()
     const QString family = face();
     const QString proposed = QStringLiteral("punjabi_text.docx");
     const QString folder = preferences.folder(DialogFolder::Export);
-    QString path = dialogs->save_file_name(this, QStringLiteral("Save Word Document"),
+    QString path = dialogs->save_file_name(this, tr("Save Word Document"),
         folder.isEmpty() ? proposed : QDir(folder).filePath(proposed),
-        QStringLiteral("Word Documents (*.docx)"));
+        tr("Word Documents (*.docx)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -119,10 +120,10 @@ void App::export_word()
     remember_folder(DialogFolder::Export, path);
     try {
         save_docx(path, docx_runs(text, family, txtR->text_direction()));
-        set_status(QStringLiteral("\U0001F4BE Saved: ") + QFileInfo(path).fileName());
+        set_status(tr("💾 Saved: %1").arg(QFileInfo(path).fileName()));
     } catch (const std::exception& error) {
-        dialogs->critical(this, QStringLiteral("Export Error"),
-            QStringLiteral("Failed to save document:\n") + QString::fromUtf8(error.what()));
+        dialogs->critical(this, tr("Export Error"),
+            tr("Failed to save document:") + '\n' + QString::fromUtf8(error.what()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "converted_pane.h"
 #include "file_drop.h"
 #include "file_task.h"
+#include "library_messages.h"
 #include "readable_files.h"
 
 #include <QFileInfo>
@@ -13,12 +14,6 @@
 #include <sanitize.h>
 
 namespace tolmerin {
-
-namespace {
-
-constexpr char kUploadTitle[] = "Upload";
-
-} // namespace
 
 QString App::read_text(const QString& path) const
 {
@@ -35,10 +30,10 @@ void App::set_up_drops()
 
 void App::upload_file()
 {
-    if (refuse_second_task(QLatin1String(kUploadTitle)))
+    if (refuse_second_task(tr("Upload")))
         return;
-    const QString path = dialogs->open_file_name(this, QStringLiteral("Select File"),
-        preferences.folder(DialogFolder::Upload), upload_filter());
+    const QString path = dialogs->open_file_name(
+        this, tr("Select File"), preferences.folder(DialogFolder::Upload), upload_filter());
     if (path.isEmpty())
         return;
     remember_folder(DialogFolder::Upload, path);
@@ -52,7 +47,7 @@ void App::read_file(const QString& path)
 
 void App::read_files(const QStringList& paths)
 {
-    if (paths.isEmpty() || refuse_second_task(QLatin1String(kUploadTitle)))
+    if (paths.isEmpty() || refuse_second_task(tr("Upload")))
         return;
     batch = ReadBatch {paths, {}, false, {}};
     read_insertion = txtL->textCursor();
@@ -62,7 +57,7 @@ void App::read_files(const QStringList& paths)
 void App::read_next_file()
 {
     const QString path = batch.waiting.takeFirst();
-    set_status(QStringLiteral("Reading file..."));
+    set_status(tr("Reading file..."));
     // What is typed or dictated at this very spot meanwhile follows the file's text; a selection
     // is replaced by it, as a paste replaces it.
     read_insertion.setKeepPositionOnInsert(!read_insertion.hasSelection());
@@ -72,12 +67,12 @@ void App::read_next_file()
           });
     batch.remark.clear();
     connect(reader.get(), &FileTask::remark, this,
-        [this](const QString& remark) { batch.remark = remark; });
+        [this](const QString& remark) { batch.remark = translated_library_message(remark); });
     connect(reader.get(), &FileTask::page_done, this, &App::show_read_progress);
     connect(reader.get(), &FileTask::job_done, this, &App::insert_read_text);
     connect(reader.get(), &FileTask::job_failed, this, &App::show_read_failure);
     connect(reader.get(), &FileTask::job_cancelled, this, &App::show_read_cancelled);
-    start_task(std::move(reader), QStringLiteral("reading"), true);
+    start_task(std::move(reader), tr("reading"), true);
 }
 
 void App::insert_read_text(const QString& text)
@@ -100,7 +95,7 @@ void App::insert_read_text(const QString& text)
     if (follows)
         txtL->setTextCursor(insertion);
     batch.loaded << (batch.remark.isEmpty() ? name : name + " (" + batch.remark + ')');
-    set_status(QStringLiteral("\U0001F4C1 Loaded: ") + batch.loaded.join(QStringLiteral(", ")));
+    set_status(tr("📁 Loaded: %1").arg(batch.loaded.join(QStringLiteral(", "))));
     read_insertion = insertion;
     if (!batch.waiting.isEmpty())
         read_next_file();
@@ -112,8 +107,8 @@ void App::show_read_failure(const QString& message)
 {
     const QString path = task->path();
     const QString name = end_task();
-    set_status(QStringLiteral("\u26A0\uFE0F Reading failed: ") + name);
-    QString text = QStringLiteral("Failed to read %1:\n%2").arg(name, message);
+    set_status(tr("\u26A0\uFE0F Reading failed: %1").arg(name));
+    QString text = tr("Failed to read %1:").arg(name) + '\n' + translated_library_message(message);
     if (!is_readable_file(path))
         text += QStringLiteral("\n") + readable_files_line();
     // The next file is read while the box is up.
@@ -121,7 +116,7 @@ void App::show_read_failure(const QString& message)
         read_next_file();
     else
         read_insertion = QTextCursor();
-    dialogs->critical(this, QStringLiteral("Read Error"), text);
+    dialogs->critical(this, tr("Read Error"), text);
 }
 
 void App::show_read_cancelled()
@@ -129,7 +124,7 @@ void App::show_read_cancelled()
     read_insertion = QTextCursor();
     batch = ReadBatch();
     end_task();
-    set_status(QStringLiteral("\u23F9\uFE0F Reading cancelled"));
+    set_status(tr("\u23F9\uFE0F Reading cancelled"));
 }
 
 } // namespace tolmerin

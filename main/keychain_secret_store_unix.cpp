@@ -1,6 +1,7 @@
 // The key in the system keychain through QtKeychain: the Secret Service on Linux.
 #include "keychain_secret_store.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QtGlobal>
 #include <memory>
@@ -37,7 +38,8 @@ void run(QKeychain::Job& job)
 
 QString failure_of(const QKeychain::Job& job)
 {
-    return QStringLiteral("The system keychain cannot be used (%1)").arg(job.errorString());
+    return QCoreApplication::translate("SecretStore", "The system keychain cannot be used (%1)")
+        .arg(job.errorString());
 }
 
 } // namespace

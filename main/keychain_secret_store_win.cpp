@@ -2,6 +2,7 @@
 // of this user on this machine, its blob the key in UTF-8.
 #include "keychain_secret_store.h"
 
+#include <QCoreApplication>
 #include <string>
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -20,7 +21,7 @@ std::wstring target_of(const QString& service)
 
 QString failure_of(DWORD error)
 {
-    return QStringLiteral("The system keychain cannot be used (%1)")
+    return QCoreApplication::translate("SecretStore", "The system keychain cannot be used (%1)")
         .arg(qt_error_string(int(error)));
 }
 

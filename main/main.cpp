@@ -1,7 +1,8 @@
 // tolmerin: the window. Its command line: --help, --version (with the document readers this build
 // has) and files to read into the source pane at start, as "Open with" passes them. It remembers
-// its settings.
+// its settings. The window speaks Punjabi or English; the command line English.
 #include "app.h"
+#include "interface_language.h"
 #include "keychain_secret_store.h"
 
 #include <QApplication>
@@ -31,8 +32,10 @@ int main(int argc, char** argv)
                        "images, text)."),
         QStringLiteral("[FILE...]"));
     command_line.process(application);
-    tolmerin::App window(
-        tolmerin::Preferences::of_user(), std::make_unique<tolmerin::KeychainSecretStore>());
+    tolmerin::Preferences preferences = tolmerin::Preferences::of_user();
+    tolmerin::install_interface_language(
+        application, tolmerin::language_of_key(preferences.language()));
+    tolmerin::App window(std::move(preferences), std::make_unique<tolmerin::KeychainSecretStore>());
     window.show();
     if (const QStringList files = command_line.positionalArguments(); !files.isEmpty())
         window.read_files(files);

@@ -2,6 +2,8 @@
 // that install them; for the other scripts Noto's (fonts-noto-core) first as well.
 #include "platform_fonts.h"
 
+#include <QCoreApplication>
+
 namespace tolmerin {
 
 QStringList preferred_gurmukhi_families()
@@ -11,7 +13,7 @@ QStringList preferred_gurmukhi_families()
 
 QString missing_gurmukhi_font_message()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("FontStatus",
         "\u26A0 No Gurmukhi font found. Install the package fonts-lohit-guru or fonts-noto-core.");
 }
 

@@ -2,6 +2,8 @@
 // family, is an optional feature there, as is Urdu Typesetting, the Nastaliq of Windows.
 #include "platform_fonts.h"
 
+#include <QCoreApplication>
+
 namespace tolmerin {
 
 QStringList preferred_gurmukhi_families()
@@ -11,7 +13,8 @@ QStringList preferred_gurmukhi_families()
 
 QString missing_gurmukhi_font_message()
 {
-    return QStringLiteral("\u26A0 Font 'Raavi' not found. Install it.");
+    return QCoreApplication::translate("FontStatus", "\u26A0 Font '%1' not found. Install it.")
+        .arg(QStringLiteral("Raavi"));
 }
 
 QStringList preferred_script_families(Script script)

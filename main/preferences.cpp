@@ -23,6 +23,7 @@ const QString kLastFolder = QStringLiteral("folders/last");
 const QString kTargetLabel = QStringLiteral("window/targetFont");
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kSpeechUrl = QStringLiteral("speech/url");
+const QString kLanguage = QStringLiteral("interface/language");
 
 } // namespace
 
@@ -103,6 +104,16 @@ QString Preferences::speech_url() const
 void Preferences::set_speech_url(const QString& url)
 {
     set_value(kSpeechUrl, url);
+}
+
+QString Preferences::language() const
+{
+    return value(kLanguage).toString();
+}
+
+void Preferences::set_language(const QString& language)
+{
+    set_value(kLanguage, language);
 }
 
 } // namespace tolmerin

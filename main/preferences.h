@@ -1,6 +1,6 @@
 // What the window remembers between runs: the target font, its geometry, the folders its dialogs
-// used last and the speech service's address. The service's key is never kept here (see
-// SecretStore).
+// used last, the speech service's address and the interface language. The service's key is never
+// kept here (see SecretStore).
 #pragma once
 
 #include <QByteArray>
@@ -46,6 +46,10 @@ public:
     // Empty: the service's public address.
     QString speech_url() const;
     void set_speech_url(const QString& url);
+
+    // "system", "en" or "pa" (interface_language.h); empty at first, which is "system".
+    QString language() const;
+    void set_language(const QString& language);
 
 private:
     explicit Preferences(std::unique_ptr<QSettings> settings);

@@ -1,5 +1,6 @@
 #include "readable_files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
@@ -26,8 +27,8 @@ QList<ReadableKind> readable_kinds()
     QStringList images;
     for (const ImageFormat* format = image_formats_begin(); format != image_formats_end(); ++format)
         images << QLatin1String(format->extension);
-    kinds.append({QStringLiteral("Images"), images});
-    kinds.append({QStringLiteral("Text"), {QStringLiteral("txt")}});
+    kinds.append({QCoreApplication::translate("ReadableFiles", "Images"), images});
+    kinds.append({QCoreApplication::translate("ReadableFiles", "Text"), {QStringLiteral("txt")}});
     return kinds;
 }
 
@@ -55,7 +56,8 @@ QString filter_of(const QList<ReadableKind>& kinds)
         all << kind.extensions;
         entries << filter_entry(kind.name, kind.extensions);
     }
-    entries.prepend(filter_entry(QStringLiteral("All Supported"), all));
+    entries.prepend(
+        filter_entry(QCoreApplication::translate("ReadableFiles", "All Supported"), all));
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -99,7 +101,8 @@ QString readable_files_line()
     for (const ReadableKind& kind : readable_kinds())
         kinds << QStringLiteral("%1 (%2)").arg(
             kind.name, listed(kind.extensions, QStringLiteral("."), ", "));
-    return QStringLiteral("Files that can be read: ") + kinds.join(QStringLiteral(", "));
+    return QCoreApplication::translate("ReadableFiles", "Files that can be read: %1")
+        .arg(kinds.join(QStringLiteral(", ")));
 }
 
 } // namespace tolmerin

@@ -2,6 +2,7 @@
 // memory. Never the settings file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tolmerin {
@@ -27,7 +28,7 @@ public:
     void set_key(const QString& key) override { key_ = key; }
     QString session_only_reason() const override
     {
-        return QStringLiteral("No system keychain is in use");
+        return QCoreApplication::translate("SecretStore", "No system keychain is in use");
     }
 
 private:

@@ -1,9 +1,11 @@
 #include "settings_dialog.h"
 
+#include "interface_language.h"
 #include "preferences.h"
 #include "secret_store.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -39,7 +41,7 @@ SettingsDialog::SettingsDialog(Preferences& preferences, SecretStore& secrets, Q
     , preferences_(preferences)
     , secrets_(secrets)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     const bool key_saved = !secrets_.key().isEmpty();
 
     url_ = new QLineEdit(preferences_.speech_url());
@@ -47,37 +49,50 @@ SettingsDialog::SettingsDialog(Preferences& preferences, SecretStore& secrets, Q
     url_->setPlaceholderText(QString::fromLatin1(kDefaultSpeechUrl));
     // Wide enough to show the public address whole.
     url_->setMinimumWidth(url_->fontMetrics().horizontalAdvance(url_->placeholderText()) + 24);
-    url_->setAccessibleName(QStringLiteral("Speech service address"));
+    url_->setAccessibleName(tr("Speech service address"));
     url_->setAccessibleDescription(
-        QStringLiteral("Where dictation sends its recordings; empty for the public service"));
+        tr("Where dictation sends its recordings; empty for the public service"));
     key_ = new QLineEdit;
     key_->setObjectName(QStringLiteral("speechKey"));
     key_->setEchoMode(QLineEdit::Password);
-    key_->setPlaceholderText(key_saved ? QStringLiteral("saved; type a new key to replace it")
-                                       : QStringLiteral("none saved"));
-    key_->setAccessibleName(QStringLiteral("Speech service key"));
+    key_->setPlaceholderText(
+        key_saved ? tr("saved; type a new key to replace it") : tr("none saved"));
+    key_->setAccessibleName(tr("Speech service key"));
     key_->setAccessibleDescription(key_->placeholderText());
-    forget_ = new QCheckBox(QStringLiteral("Forget the saved key"));
+    forget_ = new QCheckBox(tr("Forget the saved key"));
     forget_->setObjectName(QStringLiteral("forgetKey"));
     forget_->setEnabled(key_saved);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Speech service &address:"), url_);
-    form->addRow(QStringLiteral("Speech service &key:"), key_);
+    form->addRow(tr("Speech service &address:"), url_);
+    form->addRow(tr("Speech service &key:"), key_);
     form->addRow(QString(), forget_);
+    language_ = new QComboBox;
+    language_->setObjectName(QStringLiteral("language"));
+    // Each language by its own name, so that whoever cannot read the present one finds theirs.
+    language_->addItem(tr("System"), language_key(InterfaceLanguage::System));
+    language_->addItem(QStringLiteral("English"), language_key(InterfaceLanguage::English));
+    language_->addItem(QStringLiteral("ਪੰਜਾਬੀ"), language_key(InterfaceLanguage::Punjabi));
+    language_->setCurrentIndex(
+        language_->findData(language_key(language_of_key(preferences_.language()))));
+    language_->setAccessibleName(tr("Language"));
+    form->addRow(tr("&Language:"), language_);
+    // The window's texts are set as it is built, so a new language shows from the next start.
+    form->addRow(QString(),
+        make_note(
+            tr("A new language takes effect the next time Tolmerin starts."), "languageNote"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     // The keychain's own words (a D-Bus error, say) are for whoever looks into it: behind Details.
     if (const QString reason = secrets_.session_only_reason(); !reason.isEmpty()) {
-        layout->addWidget(make_note(QStringLiteral("\u26A0\uFE0F No system keychain is running: "
-                                                   "a key entered here is kept for this session "
-                                                   "only."),
+        layout->addWidget(make_note(tr("\u26A0\uFE0F No system keychain is running: a key entered "
+                                       "here is kept for this session only."),
             "sessionOnly"));
         QLabel* details = make_note(reason, "sessionOnlyDetails");
         details->setTextInteractionFlags(Qt::TextSelectableByMouse);
         details->hide();
-        auto* show_details = new QPushButton(QStringLiteral("&Details"));
+        auto* show_details = new QPushButton(tr("&Details"));
         show_details->setObjectName(QStringLiteral("sessionOnlyShowDetails"));
         show_details->setCheckable(true);
         connect(show_details, &QPushButton::toggled, details, &QLabel::setVisible);
@@ -86,9 +101,8 @@ SettingsDialog::SettingsDialog(Preferences& preferences, SecretStore& secrets, Q
     }
     if (qEnvironmentVariableIsSet("TOLMERIN_SPEECH_URL")
         || qEnvironmentVariableIsSet("TOLMERIN_SPEECH_KEY"))
-        layout->addWidget(make_note(QStringLiteral("TOLMERIN_SPEECH_URL or TOLMERIN_SPEECH_KEY "
-                                                   "is set in the environment and overrides "
-                                                   "these settings."),
+        layout->addWidget(make_note(tr("TOLMERIN_SPEECH_URL or TOLMERIN_SPEECH_KEY is set in the "
+                                       "environment and overrides these settings."),
             "environment"));
     problem_ = make_note(QString(), "problem");
     problem_->hide();
@@ -103,13 +117,13 @@ void SettingsDialog::accept()
 {
     const QString url = url_->text().trimmed();
     if (!url.isEmpty() && !is_web_address(url)) {
-        problem_->setText(
-            QStringLiteral("\u26A0\uFE0F \"%1\" is no http or https address.").arg(url));
+        problem_->setText(tr("\u26A0\uFE0F \"%1\" is no http or https address.").arg(url));
         problem_->show();
         url_->setFocus();
         return;
     }
     preferences_.set_speech_url(url);
+    preferences_.set_language(language_->currentData().toString());
     const QString key = key_->text().trimmed();
     if (!key.isEmpty())
         secrets_.set_key(key);

@@ -1,10 +1,11 @@
-// Settings: the speech service's address and key. The key goes to the secret store, is never
-// shown once saved, and can be replaced or forgotten.
+// Settings: the speech service's address and key, and the interface language. The key goes to the
+// secret store, is never shown once saved, and can be replaced or forgotten.
 #pragma once
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -29,6 +30,7 @@ private:
     QLineEdit* url_ = nullptr;
     QLineEdit* key_ = nullptr;
     QCheckBox* forget_ = nullptr;
+    QComboBox* language_ = nullptr;
     QLabel* problem_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "platform_fonts.h"
 #include "script_targets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -19,6 +20,12 @@ namespace tolmerin {
 namespace {
 
 constexpr char kDefaultFamily[] = "Raavi";
+
+// The labels that are words; translated_label looks each label up among these.
+[[maybe_unused]] constexpr const char* TRANSLATED_LABELS[] = {
+    QT_TRANSLATE_NOOP("TargetLabels", "Gurmukhi (Unicode)"),
+    QT_TRANSLATE_NOOP("TargetLabels", "Raavi (Unicode)"),
+};
 
 struct CandidateFiles
 {
@@ -91,6 +98,11 @@ QStringList dropdown_labels()
     for (const TargetLabel& row : FONT_FAMILY_MAP)
         labels << QString::fromUtf8(row.label);
     return labels;
+}
+
+QString translated_label(const QString& label)
+{
+    return QCoreApplication::translate("TargetLabels", label.toUtf8().constData());
 }
 
 QString family_for_label(const QString& label)

@@ -14,6 +14,9 @@ namespace tolmerin {
 
 // The labels of the dropdown's fonts, in order; the transliterations follow them.
 QStringList dropdown_labels();
+// A label as the dropdown shows it, in the interface's language: the Unicode labels are words, the
+// others the names of fonts, which stay as they are.
+QString translated_label(const QString& label);
 // The family of a label; "Raavi" for a label not in the table.
 QString family_for_label(const QString& label);
 // The encoding name of a label, or a transliteration's script name; NO_CONVERSION for a label

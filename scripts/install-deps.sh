@@ -9,6 +9,8 @@ packages=(
     # engine, text and tools: QtCore (UTF-8) and QtTest; the window: QtWidgets.
     # Qt 5 is the default build, Qt 6 the second one that `make check` runs
     qtbase5-dev qt6-base-dev
+    # the window's translations: lupdate and lrelease of Qt 5 and of Qt 6 (the Windows build's)
+    qttools5-dev-tools qt6-l10n-tools
     # the speech service's key in the system keychain, and a Secret Service its test runs against
     qtkeychain-qt5-dev qtkeychain-qt6-dev gnome-keyring dbus-daemon
     # the clean-up's normalization, and the conformance file its test checks it against
