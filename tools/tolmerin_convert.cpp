@@ -4,6 +4,7 @@
 #include "convert_options.h"
 #include "input_files.h"
 #include "input_reader.h"
+#include "mode_options.h"
 #include "output_file.h"
 #include "standard_streams.h"
 #include "stream_conversion.h"
@@ -23,6 +24,7 @@
 #include <docx_writer.h>
 #include <filesystem>
 #include <font_encodings.h>
+#include <functional>
 #include <input_file.h>
 #include <mixed_text.h>
 #include <optional>
@@ -64,12 +66,12 @@ std::string folder_failure(const std::string& folder)
 }
 
 // The fonts that name a legacy encoding: the built-in ones, the user's map and --font-map.
-std::optional<FontMapError> load_fonts(const ConvertOptions& options, FontEncodings& fonts)
+std::optional<FontMapError> load_fonts(const std::string& font_map, FontEncodings& fonts)
 {
     try {
         fonts.add_user_map();
-        if (!options.font_map.empty())
-            fonts.add_map(QString::fromStdString(options.font_map));
+        if (!font_map.empty())
+            fonts.add_map(QString::fromStdString(font_map));
     } catch (const FontMapError& error) {
         return error;
     }
@@ -115,14 +117,14 @@ bool is_unicode(const std::string& encoding)
 
 // Out of Unicode into a legacy encoding, English and other scripts stay as typed (their letters
 // would be drawn as Gurmukhi glyphs), unless the whole text is asked for.
-bool keeps_other_scripts(const ConvertOptions& options)
+bool keeps_other_scripts(const Conversion& options)
 {
     return !options.literal && is_unicode(options.from) && !is_unicode(options.to);
 }
 
 // The converted input in stretches: in the target's face, or kept as typed.
 std::vector<std::pair<std::u32string, bool>> converted(
-    const ConvertOptions& options, const std::u32string& input)
+    const Conversion& options, const std::u32string& input)
 {
     std::u32string text = input;
     if (options.sanitize)
@@ -141,7 +143,7 @@ std::vector<std::pair<std::u32string, bool>> converted(
 }
 
 // The input in the script --to names, or out of the script --from names into Gurmukhi.
-std::u32string transliterated(const ConvertOptions& options, const std::u32string& input)
+std::u32string transliterated(const TransliterateOptions& options, const std::u32string& input)
 {
     std::u32string text = input;
     if (options.sanitize)
@@ -153,7 +155,7 @@ std::u32string transliterated(const ConvertOptions& options, const std::u32strin
 
 // Says on standard error what the target has no code for, which stands in the output as it was
 // given; with --strict that fails the run.
-int report_unencodable(const ConvertOptions& options, const Unencodable& lacking)
+int report_unencodable(const Conversion& options, const Unencodable& lacking)
 {
     if (lacking.count == 0)
         return 0;
@@ -173,7 +175,7 @@ int report_unencodable(const ConvertOptions& options, const Unencodable& lacking
 
 // Converts files (none: standard input) to out as the input streams in.
 int convert_to_output(
-    const ConvertOptions& options, const std::vector<std::string>& files, const Output& out)
+    const Conversion& options, const std::vector<std::string>& files, const Output& out)
 {
     Unencodable lacking;
     StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
@@ -190,13 +192,13 @@ int convert_to_output(
 
 // Converts each file on its own into the folder of --output-dir, under its own name, going on
 // past a file that fails.
-int convert_each_file(const ConvertOptions& options)
+int convert_each_file(const Conversion& options, const FolderOutput& output)
 {
     if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
         return fail(unreadable);
-    if (const std::string failure = folder_failure(options.output_dir); !failure.empty())
+    if (const std::string failure = folder_failure(output.folder); !failure.empty())
         return fail_output(failure);
-    const QDir folder(QString::fromStdString(options.output_dir));
+    const QDir folder(QString::fromStdString(output.folder));
     QStringList targets;
     for (const std::string& file : options.files) {
         const QFileInfo source(QString::fromStdString(file));
@@ -235,11 +237,11 @@ QString usual_face(const std::string& encoding)
 }
 
 // The document goes where --docx names as the text of --output would.
-int write_document(
-    const ConvertOptions& options, const std::vector<std::pair<std::u32string, bool>>& stretches)
+int write_document(const Conversion& options, const DocxOutput& output,
+    const std::vector<std::pair<std::u32string, bool>>& stretches)
 {
     const QString face
-        = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
+        = output.face.empty() ? usual_face(options.to) : QString::fromStdString(output.face);
     QList<DocxRun> runs;
     std::u32string in_target;
     for (const auto& [text, in_face] : stretches) {
@@ -257,10 +259,10 @@ int write_document(
     } catch (const DocxError& error) {
         return fail_output(std::string("cannot write the document: ") + error.what());
     }
-    OutputFile file(options.docx);
+    OutputFile file(output.path);
     if (file.stream() == nullptr)
         return fail_output(file.error());
-    const Output out {file.stream(), quoted_utf8(options.docx)};
+    const Output out {file.stream(), quoted_utf8(output.path)};
     if (write_output(out, document.toStdString()) != 0)
         return kOutputFailed;
     return file.commit() ? 0 : fail_output(file.error());
@@ -325,10 +327,10 @@ private:
 };
 
 // Prints the text of each file, going on past a file that fails.
-int read_documents(const ConvertOptions& options, const Output& out)
+int read_documents(const ReadOptions& options, const Output& out)
 {
     FontEncodings fonts;
-    if (const auto error = load_fonts(options, fonts))
+    if (const auto error = load_fonts(options.font_map, fonts))
         return fail(error->what());
     if (const std::string unreadable = unreadable_file(options.files); !unreadable.empty())
         return fail(unreadable);
@@ -380,10 +382,10 @@ QStringList documents_of(const std::vector<std::string>& files, bool& has_folder
 }
 
 // Converts each Word document by its fonts, reporting on standard error, going on past a failure.
-int convert_documents(const ConvertOptions& options)
+int convert_documents(const DocumentOptions& options)
 {
     FontEncodings fonts;
-    if (const auto error = load_fonts(options, fonts))
+    if (const auto error = load_fonts(options.font_map, fonts))
         return fail(error->what());
     bool has_folder = false;
     const QStringList documents = documents_of(options.files, has_folder);
@@ -428,7 +430,7 @@ int convert_documents(const ConvertOptions& options)
 }
 
 // Prints each phrase of the recording, cleaned and converted into the target.
-int transcribe(const ConvertOptions& options, const Output& out)
+int transcribe(const TranscribeOptions& options, const Output& out)
 {
     std::vector<std::string> phrases;
     try {
@@ -438,8 +440,9 @@ int transcribe(const ConvertOptions& options, const Output& out)
         return kOutputFailed;
     }
     // Each phrase cleaned and converted as typed text is: its English stays English.
-    ConvertOptions phrase = options;
+    Conversion phrase;
     phrase.from = std::string(kUnicodeEncoding);
+    phrase.to = options.to;
     phrase.sanitize = true;
     std::u32string lines;
     for (const std::string& words : phrases) {
@@ -450,63 +453,144 @@ int transcribe(const ConvertOptions& options, const Output& out)
     return write_output(out, encode_utf8(lines));
 }
 
-// Runs the mode, its text going to out.
-int run(const ConvertOptions& options, const Output& out)
+// The text a run writes goes to path, which is put in place once the run has written it;
+// standard output when path is empty or "-". When keeps_partial, a run that went on past a file
+// that failed keeps the text of the others.
+int write_to(
+    const std::string& path, bool keeps_partial, const std::function<int(const Output&)>& write)
 {
-    switch (options.mode) {
-    case ConvertOptions::Mode::Help:
-        return write_output(out, kConvertUsage);
-    case ConvertOptions::Mode::Version:
-        return write_output(out, "tolmerin-convert " TOLMERIN_VERSION "\n");
-    case ConvertOptions::Mode::List:
-        return write_output(out, registered_names("\n") + "\n");
-    case ConvertOptions::Mode::Read:
-        return read_documents(options, out);
-    case ConvertOptions::Mode::Transcribe:
-        return transcribe(options, out);
-    case ConvertOptions::Mode::Document:
-        return convert_documents(options);
-    case ConvertOptions::Mode::Convert:
-        if (!options.output_dir.empty())
-            return convert_each_file(options);
-        if (options.docx.empty() && !options.transliteration())
-            return convert_to_output(options, options.files, out);
-        break;
-    case ConvertOptions::Mode::Detect:
-        break;
-    }
-    const auto input = read_utf8_input(options.files);
-    if (const auto* error = std::get_if<InputError>(&input))
-        return fail(error->message);
-    const auto& text = std::get<std::u32string>(input);
-    if (options.mode == ConvertOptions::Mode::Detect)
-        return detect(text, out);
-    if (options.transliteration())
-        return write_output(out, encode_utf8(transliterated(options, text)));
-    return write_document(options, converted(options, text));
+    if (path.empty() || is_standard_output(path))
+        return write(kStandardOutput);
+    OutputFile file(path);
+    if (file.stream() == nullptr)
+        return fail_output(file.error());
+    const int status = write({file.stream(), quoted_utf8(path)});
+    const bool keep = status == 0 || (keeps_partial && status == kOutputFailed && file.written());
+    if (keep && !file.commit())
+        return fail_output(file.error());
+    return status;
 }
 
-// With --output the text goes to that file, which is put in place once the run has written it.
-int run_to_output(const ConvertOptions& options)
+// The whole input, decoded, handed to use; input that cannot be read or decoded is bad use.
+int with_input(
+    const std::vector<std::string>& files, const std::function<int(const std::u32string&)>& use)
 {
-    if (options.output.empty() || is_standard_output(options.output)
-        || options.mode == ConvertOptions::Mode::Document)
-        return run(options, kStandardOutput);
-    OutputFile file(options.output);
-    if (file.stream() == nullptr) {
-        std::fprintf(stderr, "tolmerin-convert: %s\n", file.error().c_str());
-        return kOutputFailed;
+    const auto input = read_utf8_input(files);
+    if (const auto* error = std::get_if<InputError>(&input))
+        return fail(error->message);
+    return use(std::get<std::u32string>(input));
+}
+
+int run_conversion(const ConvertOptions& options)
+{
+    const Conversion& conversion = options.conversion;
+    if (const auto* folder = std::get_if<FolderOutput>(&options.output))
+        return convert_each_file(conversion, *folder);
+    if (const auto* docx = std::get_if<DocxOutput>(&options.output))
+        return with_input(conversion.files, [&](const std::u32string& text) {
+            return write_document(conversion, *docx, converted(conversion, text));
+        });
+    return write_to(std::get<TextOutput>(options.output).path, false,
+        [&](const Output& out) { return convert_to_output(conversion, conversion.files, out); });
+}
+
+int run_transliteration(const TransliterateOptions& options)
+{
+    return write_to(options.output, false, [&](const Output& out) {
+        return with_input(options.files, [&](const std::u32string& text) {
+            return write_output(out, encode_utf8(transliterated(options, text)));
+        });
+    });
+}
+
+int run_detection(const DetectOptions& options)
+{
+    return write_to(options.output, false, [&](const Output& out) {
+        return with_input(
+            options.files, [&](const std::u32string& text) { return detect(text, out); });
+    });
+}
+
+int run_reading(const ReadOptions& options)
+{
+    return write_to(
+        options.output, true, [&](const Output& out) { return read_documents(options, out); });
+}
+
+int run_transcription(const TranscribeOptions& options)
+{
+    return write_to(
+        options.output, false, [&](const Output& out) { return transcribe(options, out); });
+}
+
+int print_list(const NoOptions&)
+{
+    return write_output(kStandardOutput, registered_names("\n") + "\n");
+}
+
+int print_help(const NoOptions&)
+{
+    return write_output(kStandardOutput, kConvertUsage);
+}
+
+int print_version(const NoOptions&)
+{
+    return write_output(kStandardOutput, "tolmerin-convert " TOLMERIN_VERSION "\n");
+}
+
+// Reads a mode's options from the command line, its checks refusing what the mode cannot take
+// before anything is written, and runs it.
+template <typename Options, std::variant<Options, UsageError> (*read)(const CommandLine&),
+    int (*run)(const Options&)>
+int start(const CommandLine& line)
+{
+    const auto options = read(line);
+    if (const auto* error = std::get_if<UsageError>(&options))
+        return fail(error->message + " (see --help)");
+    return run(std::get<Options>(options));
+}
+
+// A mode: the option that chooses it, or else what in the command line does (none: chosen when
+// nothing else is), and its start.
+struct ModeRow
+{
+    const char* option;
+    bool (*chosen)(const CommandLine&);
+    int (*start)(const CommandLine&);
+};
+
+// clang-format off
+const ModeRow kModes[] = {
+    {"detect",     nullptr,        start<DetectOptions, read_detect_options, run_detection>},
+    {"read",       nullptr,        start<ReadOptions, read_read_options, run_reading>},
+    {"transcribe", nullptr,        start<TranscribeOptions, read_transcribe_options, run_transcription>},
+    {"document",   nullptr,        start<DocumentOptions, read_document_options, convert_documents>},
+    {"list",       nullptr,        start<NoOptions, read_no_options, print_list>},
+    {"help",       nullptr,        start<NoOptions, read_no_options, print_help>},
+    {"version",    nullptr,        start<NoOptions, read_no_options, print_version>},
+    {nullptr,      names_a_script, start<TransliterateOptions, read_transliterate_options, run_transliteration>},
+    {nullptr,      nullptr,        start<ConvertOptions, read_convert_options, run_conversion>},
+};
+// clang-format on
+
+// The mode the command line chooses; null when it names more than one.
+const ModeRow* chosen_mode(const CommandLine& line)
+{
+    const ModeRow* chosen = nullptr;
+    for (const ModeRow& row : kModes) {
+        if (row.option != nullptr && line.has(row.option)) {
+            if (chosen != nullptr)
+                return nullptr;
+            chosen = &row;
+        }
     }
-    const int status = run(options, {file.stream(), quoted_utf8(options.output)});
-    // A read that went on past a file that failed keeps the text of the others.
-    const bool keep = status == 0
-        || (options.mode == ConvertOptions::Mode::Read && status == kOutputFailed
-            && file.written());
-    if (keep && !file.commit()) {
-        std::fprintf(stderr, "tolmerin-convert: %s\n", file.error().c_str());
-        return kOutputFailed;
+    if (chosen != nullptr)
+        return chosen;
+    for (const ModeRow& row : kModes) {
+        if (row.option == nullptr && (row.chosen == nullptr || row.chosen(line)))
+            return &row;
     }
-    return status;
+    return nullptr;
 }
 
 } // namespace
@@ -516,8 +600,13 @@ int main(int argc, char** argv)
     use_binary_standard_streams();
     // Image plugins, the resource directory and the arguments need the application object.
     QCoreApplication application(argc, argv);
-    const auto parsed = parse_convert_options(command_line_arguments(argc, argv));
+    const auto parsed = parse_command_line(command_line_arguments(argc, argv));
     if (const auto* error = std::get_if<UsageError>(&parsed))
         return fail(error->message + " (see --help)");
-    return run_to_output(std::get<ConvertOptions>(parsed));
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    const ModeRow* mode = chosen_mode(line);
+    if (mode == nullptr)
+        return fail("--detect, --read, --transcribe, --document, --list, --help and --version go "
+                    "alone (see --help)");
+    return mode->start(line);
 }
