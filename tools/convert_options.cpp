@@ -1,6 +1,7 @@
 #include "convert_options.h"
 
 #include "encoding_names.h"
+#include "name_text.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ const char* const kConvertUsage
     = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--strict] [-c]\n"
       "                        [--jobs N] [-o OUT | --output-dir DIR] [FILE...]\n"
       "       tolmerin-convert --detect [-o OUT] [FILE]\n"
-      "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] FILE...\n"
+      "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] [FILE...]\n"
       "       tolmerin-convert --transcribe RECORDING [-t NAME] [-o OUT]\n"
       "       tolmerin-convert --document FILE... -t NAME (-o OUT.docx | --output-dir DIR)\n"
       "                        [--face FAMILY] [--font-map FILE]\n"
@@ -48,7 +49,9 @@ const char* const kConvertUsage
       "  --docx OUT         write the result as a Word document OUT instead\n"
       "  --face FAMILY      the document's font (default: the target's usual family)\n"
       "  --detect           print \"Unicode\", or the legacy encoding the input seems to be in\n"
-      "  --read             print the Unicode text of each Word, PDF or image file, a line each\n"
+      "  --read             print the Unicode text of each Word, PDF or image file, a line each;\n"
+      "                     \"-\" (or no file, unless it is a terminal) reads standard input, its\n"
+      "                     type told by its first bytes\n"
       "  --transcribe RECORDING\n"
       "                     print each Punjabi phrase spoken in a WAV or FLAC recording, a line\n"
       "                     each (the speech service: TOLMERIN_SPEECH_URL, TOLMERIN_SPEECH_KEY)\n"
@@ -184,7 +187,7 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
     }
     QStringList arguments {QStringLiteral("tolmerin-convert")};
     for (const std::string& arg : args)
-        arguments << QString::fromStdString(arg);
+        arguments << name_text(arg);
     if (!parser.parse(arguments))
         return UsageError {parse_failure(parser)};
 
@@ -193,7 +196,7 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
         const QString& name = row.names.last();
         if (!parser.isSet(name))
             continue;
-        const std::string value = parser.value(name).toStdString();
+        const std::string value = name_bytes(parser.value(name));
         if (row.value != nullptr && value.empty())
             return UsageError {row.missing};
         line.given_[name.toStdString()] = value;
@@ -206,7 +209,7 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
         }
     }
     for (const QString& file : parser.positionalArguments())
-        line.files_.push_back(file.toStdString());
+        line.files_.push_back(name_bytes(file));
     if (line.has("jobs")) {
         const std::string count = line.value("jobs");
         if (count.size() > 4 || count.find_first_not_of("0123456789") != std::string::npos

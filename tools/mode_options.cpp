@@ -2,6 +2,7 @@
 #include "mode_options.h"
 
 #include "output_file.h"
+#include "standard_streams.h"
 
 #include <algorithm>
 #include <registry.h>
@@ -136,15 +137,17 @@ std::variant<DetectOptions, UsageError> read_detect_options(const CommandLine& l
 
 std::variant<ReadOptions, UsageError> read_read_options(const CommandLine& line)
 {
-    if (line.files().empty())
-        return UsageError {"--read needs a file"};
-    if (reads_standard_input(line.files()))
-        return UsageError {"--read reads files, not standard input"};
+    // Without a file standard input is read, unless it is a terminal, where nobody types a
+    // document.
+    std::vector<std::string> files = line.files();
+    if (files.empty() && is_terminal(stdin))
+        return UsageError {"--read needs a file (or \"-\" for standard input)"};
+    if (files.empty())
+        files.push_back("-");
     if (auto error = refuse(line, {"from", "to", "literal", "docx", "face", "output-dir"},
             "--read takes --sanitize, --font-map and --output only"))
         return *error;
-    return ReadOptions {
-        line.has("sanitize"), line.value("font-map"), line.files(), line.value("output")};
+    return ReadOptions {line.has("sanitize"), line.value("font-map"), files, line.value("output")};
 }
 
 std::variant<TranscribeOptions, UsageError> read_transcribe_options(const CommandLine& line)

@@ -5,7 +5,9 @@
 #include "input_files.h"
 #include "input_reader.h"
 #include "mode_options.h"
+#include "name_text.h"
 #include "output_file.h"
+#include "reader_files.h"
 #include "standard_streams.h"
 #include "stream_conversion.h"
 #include "utf8.h"
@@ -97,14 +99,31 @@ int write_output(const Output& out, const std::string& bytes)
     return 0;
 }
 
+// What name names, after symbolic links; a name need not be UTF-8.
+std::filesystem::file_status status_of(const std::string& name)
+{
+    std::error_code error;
+    return std::filesystem::status(std::filesystem::u8path(name), error);
+}
+
+// Something that is not a regular file stands at name: a folder, a device, a pipe, a socket.
+bool is_special(const std::string& name)
+{
+    const std::filesystem::file_status status = status_of(name);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 // The first of files that cannot be read, as the message of bad use; empty when all can.
 std::string unreadable_file(const std::vector<std::string>& files)
 {
     for (const std::string& file : files) {
-        const QFileInfo info(QString::fromStdString(file));
-        if (!is_standard_input(file) && (!info.isFile() || !info.isReadable()))
+        if (is_standard_input(file))
+            continue;
+        const std::filesystem::file_status status = status_of(file);
+        if (!std::filesystem::is_regular_file(status) || !open_input(file))
             return "cannot open " + quoted_utf8(file) + ": "
-                + (info.exists() ? "not a readable file" : "No such file or directory");
+                + (std::filesystem::exists(status) ? "not a readable file"
+                                                   : "No such file or directory");
     }
     return std::string();
 }
@@ -198,21 +217,23 @@ int convert_each_file(const Conversion& options, const FolderOutput& output)
         return fail(unreadable);
     if (const std::string failure = folder_failure(output.folder); !failure.empty())
         return fail_output(failure);
-    const QDir folder(QString::fromStdString(output.folder));
+    const QDir folder(name_text(output.folder));
     QStringList targets;
     for (const std::string& file : options.files) {
-        const QFileInfo source(QString::fromStdString(file));
-        const QString target = folder.filePath(source.fileName());
+        const QString name = QFileInfo(name_text(file)).fileName();
+        const QString target = folder.filePath(name);
         if (targets.contains(target))
-            return fail("two files named " + quoted(source.fileName()).toStdString()
-                + " would both go to " + quoted(target).toStdString());
-        if (QFileInfo(target).canonicalFilePath() == source.canonicalFilePath())
+            return fail("two files named " + quoted(name).toStdString() + " would both go to "
+                + quoted(target).toStdString());
+        std::error_code error;
+        if (std::filesystem::equivalent(
+                std::filesystem::u8path(name_bytes(target)), std::filesystem::u8path(file), error))
             return fail(quoted_utf8(file) + " would be written over; choose another --output-dir");
         targets << target;
     }
     int status = 0;
     for (std::size_t i = 0; i < options.files.size(); ++i) {
-        OutputFile target(targets[int(i)].toStdString());
+        OutputFile target(name_bytes(targets[int(i)]));
         if (target.stream() == nullptr) {
             std::fprintf(stderr, "tolmerin-convert: %s\n", target.error().c_str());
             status = kOutputFailed;
@@ -300,13 +321,14 @@ int detect(const std::u32string& input, const Output& out)
 class TerminalProgress
 {
 public:
-    // The progress of reading path: its pages counted on a terminal, the reader's remarks told.
-    ReadProgress progress(const QString& path)
+    // The progress of reading the input shown so in messages: its pages counted on a terminal,
+    // the reader's remarks told.
+    ReadProgress progress(const std::string& shown)
     {
         ReadProgress progress;
-        progress.remark = [path](const QString& remark) {
-            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", qUtf8Printable(quoted(path)),
-                qUtf8Printable(remark));
+        progress.remark = [shown](const QString& remark) {
+            std::fprintf(
+                stderr, "tolmerin-convert: %s: %s\n", shown.c_str(), qUtf8Printable(remark));
         };
         if (is_terminal(stderr))
             progress.page_done = [this](int done, int pages) {
@@ -339,9 +361,15 @@ int read_documents(const ReadOptions& options, const Output& out)
     int status = 0;
     bool wrote_any = false;
     for (const std::string& file : options.files) {
-        const QString path = QString::fromStdString(file);
+        const std::string shown = input_name(file);
+        const ReadableInput input(file);
+        if (input.path().isEmpty()) {
+            std::fprintf(stderr, "tolmerin-convert: %s\n", input.error().c_str());
+            status = kOutputFailed;
+            continue;
+        }
         try {
-            QString text = read_text(path, converter, fonts, terminal.progress(path));
+            QString text = read_text(input.path(), converter, fonts, terminal.progress(shown));
             terminal.end_line();
             // A line a paragraph and a blank line between files; cleaned, a line a file.
             if (options.sanitize)
@@ -353,8 +381,7 @@ int read_documents(const ReadOptions& options, const Output& out)
             wrote_any = true;
         } catch (const std::exception& error) {
             terminal.end_line();
-            std::fprintf(
-                stderr, "tolmerin-convert: %s: %s\n", qUtf8Printable(quoted(path)), error.what());
+            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", shown.c_str(), error.what());
             status = kOutputFailed;
         }
     }
@@ -362,23 +389,58 @@ int read_documents(const ReadOptions& options, const Output& out)
 }
 
 // The documents named by files, a folder standing for the documents in it.
-QStringList documents_of(const std::vector<std::string>& files, bool& has_folder)
+std::vector<std::string> documents_of(const std::vector<std::string>& files, bool& has_folder)
 {
-    QStringList documents;
+    std::vector<std::string> documents;
     for (const std::string& file : files) {
-        const QFileInfo info(QString::fromStdString(file));
-        if (!info.isDir()) {
-            documents << info.filePath();
+        if (!std::filesystem::is_directory(status_of(file))) {
+            documents.push_back(file);
             continue;
         }
         has_folder = true;
-        const QDir folder(info.filePath());
-        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-            if (document_format_of(name) != nullptr)
-                documents << folder.filePath(name);
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry :
+            std::filesystem::directory_iterator(std::filesystem::u8path(file), error)) {
+            const std::string name = entry.path().filename().u8string();
+            if (!entry.is_directory(error) && document_format_of(name_text(name)) != nullptr)
+                names.push_back(name);
         }
+        std::sort(names.begin(), names.end());
+        const QDir folder(name_text(file));
+        for (const std::string& name : names)
+            documents.push_back(name_bytes(folder.filePath(name_text(name))));
     }
     return documents;
+}
+
+// Converts source into output, which the document replaces once complete; its report, or why it
+// failed, on standard error.
+int convert_document_file(const std::string& source, const std::string& output,
+    const DocumentTarget& target, const FontEncodings& fonts)
+{
+    const std::string name = quoted_utf8(source);
+    // The document replaces its output, which a device or a pipe must not be.
+    if (is_special(output))
+        return fail_output("cannot write " + quoted_utf8(output) + ": not a regular file");
+    const ReadableInput input(source);
+    if (input.path().isEmpty())
+        return fail_output(input.error());
+    DocumentOutput document(output);
+    if (document.path().isEmpty())
+        return fail_output(document.commit());
+    try {
+        const ConversionReport report
+            = convert_any_document(input.path(), document.path(), target, fonts);
+        if (const std::string failure = document.commit(); !failure.empty())
+            return fail_output(failure);
+        for (const QString& line : report.lines())
+            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", name.c_str(), qUtf8Printable(line));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tolmerin-convert: %s: %s\n", name.c_str(), error.what());
+        return kOutputFailed;
+    }
+    return 0;
 }
 
 // Converts each Word document by its fonts, reporting on standard error, going on past a failure.
@@ -388,13 +450,12 @@ int convert_documents(const DocumentOptions& options)
     if (const auto error = load_fonts(options.font_map, fonts))
         return fail(error->what());
     bool has_folder = false;
-    const QStringList documents = documents_of(options.files, has_folder);
+    const std::vector<std::string> documents = documents_of(options.files, has_folder);
     if (has_folder && !options.output.empty())
         return fail("a folder of documents needs --output-dir");
-    for (const QString& document : documents) {
-        if (!QFileInfo::exists(document))
-            return fail(
-                "cannot open " + quoted(document).toStdString() + ": No such file or directory");
+    for (const std::string& document : documents) {
+        if (!std::filesystem::exists(status_of(document)))
+            return fail("cannot open " + quoted_utf8(document) + ": No such file or directory");
     }
     if (!options.output_dir.empty()) {
         if (const std::string failure = folder_failure(options.output_dir); !failure.empty())
@@ -404,27 +465,13 @@ int convert_documents(const DocumentOptions& options)
         = options.face.empty() ? usual_face(options.to) : QString::fromStdString(options.face);
     const DocumentTarget target {options.to, face};
     int status = 0;
-    for (const QString& document : documents) {
-        const QString output = options.output.empty()
-            ? QDir(QString::fromStdString(options.output_dir))
-                  .filePath(converted_file_name(document))
-            : QString::fromStdString(options.output);
-        const QByteArray name = quoted(document).toUtf8();
-        // The document replaces its output, which a device or a pipe must not be.
-        if (is_special_file(output)) {
-            fail_output("cannot write " + quoted(output).toStdString() + ": not a regular file");
+    for (const std::string& document : documents) {
+        const std::string output = options.output.empty()
+            ? name_bytes(QDir(name_text(options.output_dir))
+                             .filePath(converted_file_name(name_text(document))))
+            : options.output;
+        if (convert_document_file(document, output, target, fonts) != 0)
             status = kOutputFailed;
-            continue;
-        }
-        try {
-            const ConversionReport report = convert_any_document(document, output, target, fonts);
-            for (const QString& line : report.lines())
-                std::fprintf(
-                    stderr, "tolmerin-convert: %s: %s\n", name.constData(), qUtf8Printable(line));
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "tolmerin-convert: %s: %s\n", name.constData(), error.what());
-            status = kOutputFailed;
-        }
     }
     return status;
 }

@@ -651,6 +651,98 @@ private slots:
         QCOMPARE(run.out, run_convert({"--read", fixture}).out);
     }
 
+    // Standard input is read as the file it holds would be, its type told by its first bytes.
+    void reads_standard_input_as_a_file_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("args");
+        const QStringList dash {"--read", "-"};
+        // clang-format off
+        QTest::newRow("word")     << docx_fixture("legacy.docx")          << dash;
+        QTest::newRow("no-file")  << docx_fixture("legacy.docx")          << QStringList {"--read"};
+        QTest::newRow("pdf")      << intake_fixture("legacy-asees.pdf")   << dash;
+        QTest::newRow("png")      << intake_fixture("page.png")           << dash;
+        QTest::newRow("jpeg")     << intake_fixture("page.jpg")           << dash;
+        QTest::newRow("text")     << intake_fixture("legacy-prose.txt")   << dash;
+        QTest::newRow("unicode")  << intake_fixture("english-gurmukhi.txt") << dash;
+        // clang-format on
+    }
+    void reads_standard_input_as_a_file()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, args);
+        const Run run = run_convert(args, contents_of(fixture));
+        QCOMPARE(QString::fromUtf8(run.err), QString());
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(!run.out.trimmed().isEmpty());
+        QCOMPARE(run.out, run_convert({"--read", fixture}).out);
+    }
+
+    void reads_rich_text_from_standard_input()
+    {
+        QTemporaryDir dir;
+        const QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 AnmolLipi;}}\\f0 ikqwb\\par}");
+        const Run run = run_convert({"--read"}, rtf);
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, run_convert({"--read", file_holding(dir.filePath("a.rtf"), rtf)}).out);
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n"));
+    }
+
+    // A Unix name is bytes: each mode takes one that is not UTF-8 as it is, and a message shows
+    // its byte escaped. The shell gives the program the name's bytes, which QProcess cannot.
+    void takes_names_that_are_not_utf8_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString book = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
+        const QString letter = QStringLiteral("Application for leave \U0001F4E8\n");
+        const QString to_unicode = QStringLiteral("\"$C\" -f AnmolLipi -t AnmolUni ");
+        // clang-format off
+        QTest::newRow("input")      << to_unicode + "\"$n.txt\"" << 0 << book << "";
+        QTest::newRow("output")     << to_unicode + "\"$n.txt\" -o \"$n.out\" && cat \"$n.out\"" << 0 << book << "";
+        QTest::newRow("output-dir") << "mkdir d && " + to_unicode + "--output-dir d \"$n.txt\" && cat \"d/$n.txt\""
+                                    << 0 << book << "";
+        QTest::newRow("read")       << "\"$C\" --read \"$n.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("document")   << "\"$C\" --document \"$n.docx\" -t AnmolUni -o \"$n-new.docx\" 2>/dev/null"
+                                       " && \"$C\" --read \"$n-new.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("document-folder")
+                                    << "mkdir d && \"$C\" --document . -t AnmolUni --output-dir d 2>/dev/null"
+                                       " && \"$C\" --read \"d/$n.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("missing")    << to_unicode + "\"$n.pdf\"" << 2 << ""
+                                    << "tolmerin-convert: cannot open \"caf\\xe9.pdf\": No such file or directory\n";
+        QTest::newRow("read-missing") << "\"$C\" --read \"$n.pdf\"" << 2 << ""
+                                    << "tolmerin-convert: cannot open \"caf\\xe9.pdf\": No such file or directory\n";
+        // clang-format on
+    }
+    void takes_names_that_are_not_utf8()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names are UTF-16: every name there is Unicode");
+#endif
+        QFETCH(QString, script);
+        QFETCH(int, exit_code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("C", qEnvironmentVariable("TOLMERIN_CONVERT"));
+        environment.insert("DOCX", docx_fixture("legacy.docx"));
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(dir.path());
+        shell.start("sh",
+            {"-c",
+                "n=$(printf 'caf\\351') && printf ikqwb > \"$n.txt\" && cp \"$DOCX\" \"$n.docx\" "
+                "&& "
+                    + script});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), err);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), out);
+        QCOMPARE(shell.exitCode(), exit_code);
+    }
+
     void writes_files_with_gurmukhi_names()
     {
         QTemporaryDir dir;
@@ -1022,8 +1114,6 @@ private slots:
         QTest::newRow("face-without-docx")
             << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
-        QTest::newRow("read-without-file") << QStringList {
-            "--read"} << QByteArray() << "tolmerin-convert: --read needs a file (see --help)\n";
         QTest::newRow("document-without-output")
             << QStringList {"--document", "a.docx", "--to", "AnmolUni"} << QByteArray()
             << "tolmerin-convert: --document needs either --output OUT.docx or --output-dir DIR "
@@ -1072,9 +1162,6 @@ private slots:
             << QByteArray()
             << "tolmerin-convert: cannot open \"/nonexistent/\\x1b]0;title\\x07.txt\": No such "
                "file or directory\n";
-        QTest::newRow("read-standard-input")
-            << QStringList {"--read", "-"} << QByteArray("k")
-            << "tolmerin-convert: --read reads files, not standard input (see --help)\n";
         QTest::newRow("output-dir-of-standard-input")
             << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir", "out"}
             << QByteArray("k")
