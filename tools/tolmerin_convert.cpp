@@ -173,8 +173,10 @@ std::u32string transliterated(const TransliterateOptions& options, const std::u3
 }
 
 // Says on standard error what the target has no code for, which stands in the output as it was
-// given; with --strict that fails the run.
-int report_unencodable(const Conversion& options, const Unencodable& lacking)
+// given, and where the first of them stands in the input (named when it is one of several
+// files); with --strict that fails the run.
+int report_unencodable(
+    const Conversion& options, const Unencodable& lacking, const std::optional<InputPlace>& first)
 {
     if (lacking.count == 0)
         return 0;
@@ -186,9 +188,16 @@ int report_unencodable(const Conversion& options, const Unencodable& lacking)
     const char* fate = options.drop_unencodable ? "left out"
         : lacking.count == 1                    ? "left as it was"
                                                 : "left as they were";
-    std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, %s: %s\n", lacking.count,
+    std::string where;
+    if (first) {
+        if (options.files.size() > 1)
+            where = quoted_utf8(options.files[first->source]) + ":";
+        where = " (first at " + where + std::to_string(first->place.line) + ":"
+            + std::to_string(first->place.column) + ")";
+    }
+    std::fprintf(stderr, "tolmerin-convert: %zu character%s no %s code, %s: %s%s\n", lacking.count,
         lacking.count == 1 ? " has" : "s have", options.to.c_str(), fate,
-        encode_utf8(listed).c_str());
+        encode_utf8(listed).c_str(), where.c_str());
     return options.strict && !options.drop_unencodable ? kOutputFailed : 0;
 }
 
@@ -197,14 +206,16 @@ int convert_to_output(
     const Conversion& options, const std::vector<std::string>& files, const Output& out)
 {
     Unencodable lacking;
+    std::optional<InputPlace> first;
     StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
     request.output_name = out.name;
     request.keep_other_scripts = keeps_other_scripts(options);
     request.unencodable = &lacking;
+    request.first_unencodable = &first;
     request.drop_unencodable = options.drop_unencodable;
     const std::optional<StreamFailure> failure = convert_stream(files, request, out.stream);
     if (!failure)
-        return report_unencodable(options, lacking);
+        return report_unencodable(options, lacking, first);
     std::fprintf(stderr, "tolmerin-convert: %s\n", failure->message.c_str());
     return failure->bad_input ? kBadUse : kOutputFailed;
 }
@@ -258,9 +269,9 @@ QString usual_face(const std::string& encoding)
 }
 
 // The document goes where --docx names as the text of --output would.
-int write_document(const Conversion& options, const DocxOutput& output,
-    const std::vector<std::pair<std::u32string, bool>>& stretches)
+int write_document(const Conversion& options, const DocxOutput& output, const std::u32string& input)
 {
+    const std::vector<std::pair<std::u32string, bool>> stretches = converted(options, input);
     const QString face
         = output.face.empty() ? usual_face(options.to) : QString::fromStdString(output.face);
     QList<DocxRun> runs;
@@ -271,8 +282,13 @@ int write_document(const Conversion& options, const DocxOutput& output,
         if (in_face)
             in_target += text;
     }
-    if (const int status
-        = report_unencodable(options, unencodable_characters(in_target, options.to)))
+    const Unencodable lacking = unencodable_characters(in_target, options.to);
+    // The files were read as one text: its place is that of a file only when there is one.
+    std::optional<InputPlace> first;
+    if (const std::size_t at = input.find_first_of(lacking.characters);
+        at != std::u32string::npos && options.files.size() <= 1)
+        first = InputPlace {0, place_after({}, std::u32string_view(input).substr(0, at))};
+    if (const int status = report_unencodable(options, lacking, first))
         return status;
     QByteArray document;
     try {
@@ -534,9 +550,8 @@ int run_conversion(const ConvertOptions& options)
     if (const auto* folder = std::get_if<FolderOutput>(&options.output))
         return convert_each_file(conversion, *folder);
     if (const auto* docx = std::get_if<DocxOutput>(&options.output))
-        return with_input(conversion.files, [&](const std::u32string& text) {
-            return write_document(conversion, *docx, converted(conversion, text));
-        });
+        return with_input(conversion.files,
+            [&](const std::u32string& text) { return write_document(conversion, *docx, text); });
     return write_to(std::get<TextOutput>(options.output).path, false,
         [&](const Output& out) { return convert_to_output(conversion, conversion.files, out); });
 }

@@ -239,13 +239,58 @@ private slots:
         const Run run = run_convert(args, QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(run.exit_code, exit_code);
         QCOMPARE(QString::fromUtf8(run.err),
-            QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, %1: ◌ੁ ◌ੱ ਉ ◌ੋ\n")
+            QStringLiteral(
+                "tolmerin-convert: 7 characters have no Satluj code, %1: ◌ੁ ◌ੱ ਉ ◌ੋ (first at 1:2)\n")
                 .arg(kept ? "left as they were" : "left out"));
         QCOMPARE(QString::fromUtf8(run.out).contains(QChar(0x0A41)), kept);
         const Run clean = run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--strict"},
             QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(clean.exit_code, 0);
         QVERIFY(clean.err.isEmpty());
+    }
+
+    // The first character without a code is placed by line and column in the input, across the
+    // chunks a long input is cut into and the threads that convert them.
+    void the_first_character_without_a_code_is_placed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("place");
+        const QStringList satluj {"-f", "AnmolUni", "-t", "Satluj"};
+        const QByteArray sign = QStringLiteral("ਪੁ").toUtf8();
+        const QByteArray lines = QStringLiteral("ਕਰ ab\n").toUtf8().repeated(300000);
+        const QByteArray line = QStringLiteral("ਕ ").toUtf8().repeated(200000);
+        // clang-format off
+        QTest::newRow("first-line")  << satluj << "ab " + sign << "1:5";
+        QTest::newRow("later-line")  << satluj << "ab\n\ncd " + sign + "\n" + sign << "3:5";
+        QTest::newRow("many-lines")  << satluj + QStringList {"--jobs", "4"} << lines + "x" + sign << "300001:3";
+        QTest::newRow("long-line")   << satluj + QStringList {"--jobs", "4"} << line + sign << "1:400002";
+        QTest::newRow("sanitized")   << satluj + QStringList {"--sanitize"} << "a\n\n  b " + sign << "3:6";
+        QTest::newRow("docx")        << satluj + QStringList {"--docx", "-"} << "ab\ncd " + sign << "2:5";
+        // clang-format on
+    }
+    void the_first_character_without_a_code_is_placed()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, place);
+        const QTemporaryDir dir;
+        const Run run = run_convert(
+            args.replaceInStrings(QRegularExpression("^-$"), dir.filePath("out.docx")), input);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(QString::fromUtf8(run.err).endsWith("(first at " + place + ")\n"), run.err);
+    }
+
+    void a_character_without_a_code_is_placed_in_its_file()
+    {
+        QTemporaryDir dir;
+        const QString first = file_holding(dir.filePath("a.txt"), "ਕਰ\n");
+        const QString second
+            = file_holding(dir.filePath("b.txt"), QStringLiteral("x\nyy ਪੁ").toUtf8());
+        const Run run = run_convert({"-f", "AnmolUni", "-t", "Satluj", first, second, first});
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: 1 character has no Satluj code, left as it was: ◌ੁ (first at \""
+                + second + "\":2:5)\n");
     }
 
     // Out of Unicode into a legacy font, English stays as typed, as in the window; --literal
