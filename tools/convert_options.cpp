@@ -14,10 +14,10 @@
 namespace tolmerin {
 
 const char* const kConvertUsage
-    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize] [--literal] [--strict] [-c]\n"
+    = "Usage: tolmerin-convert -f NAME -t NAME [--sanitize[=lines]] [--literal] [--strict] [-c]\n"
       "                        [--jobs N] [-o OUT | --output-dir DIR] [FILE...]\n"
       "       tolmerin-convert --detect [-o OUT] [FILE]\n"
-      "       tolmerin-convert --read [--sanitize] [--font-map FILE] [-o OUT] [FILE...]\n"
+      "       tolmerin-convert --read [--sanitize[=lines]] [--font-map FILE] [-o OUT] [FILE...]\n"
       "       tolmerin-convert --transcribe RECORDING [-t NAME] [-o OUT]\n"
       "       tolmerin-convert --document FILE... -t NAME (-o OUT.docx | --output-dir DIR)\n"
       "                        [--face FAMILY] [--font-map FILE]\n"
@@ -36,6 +36,9 @@ const char* const kConvertUsage
       "                     into: Devanagari, ISO15919, Roman, Shahmukhi (and back from\n"
       "                     Devanagari and ISO15919 with -f)\n"
       "  --sanitize         clean the input first: NFC, one line, single spaces\n"
+      "  --sanitize=lines   clean it keeping its lines: NFC, single spaces, each line trimmed, one\n"
+      "                     blank line kept between paragraphs (as the window's panes; the\n"
+      "                     whole input is read before anything is written)\n"
       "  --literal          convert the whole text, other scripts too, character by character\n"
       "  --strict           fail (exit 1) when the target has no code for a character; without\n"
       "                     it, such characters are named on standard error, with the line and\n"
@@ -186,9 +189,22 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
                 ? QCommandLineOption(row.names, QString(), QString::fromLatin1(row.value))
                 : QCommandLineOption(row.names));
     }
+    // --sanitize=lines, the one option whose value may be left out, is taken before the parser,
+    // which knows no such option.
     QStringList arguments {QStringLiteral("tolmerin-convert")};
-    for (const std::string& arg : args)
-        arguments << name_text(arg);
+    bool lines = false;
+    bool options_ended = false;
+    for (const std::string& arg : args) {
+        options_ended = options_ended || arg == "--";
+        if (options_ended || arg.rfind("--sanitize=", 0) != 0) {
+            arguments << name_text(arg);
+            continue;
+        }
+        if (arg != "--sanitize=lines")
+            return UsageError {"--sanitize takes no value, or \"=lines\""};
+        lines = true;
+        arguments << QStringLiteral("--sanitize");
+    }
     if (!parser.parse(arguments))
         return UsageError {parse_failure(parser)};
 
@@ -202,6 +218,8 @@ std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::
             return UsageError {row.missing};
         line.given_[name.toStdString()] = value;
     }
+    if (lines)
+        line.given_["sanitize"] = "lines";
     // Any spelling of a name the program knows stands for its registered name.
     for (const char* role : {"from", "to"}) {
         if (line.has(role)) {

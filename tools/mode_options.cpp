@@ -43,12 +43,19 @@ std::optional<UsageError> refuse_conversion(const CommandLine& line)
 const char* const kOutputBelongs = "--output and --output-dir belong to a conversion, --detect, "
                                    "--read, --transcribe and --document";
 
+Cleanup cleanup_of(const CommandLine& line)
+{
+    if (!line.has("sanitize"))
+        return Cleanup::None;
+    return line.value("sanitize") == "lines" ? Cleanup::Lines : Cleanup::OneLine;
+}
+
 Conversion conversion_of(const CommandLine& line)
 {
     Conversion conversion;
     conversion.from = line.value("from");
     conversion.to = line.value("to");
-    conversion.sanitize = line.has("sanitize");
+    conversion.cleanup = cleanup_of(line);
     conversion.literal = line.has("literal");
     conversion.strict = line.has("strict");
     conversion.drop_unencodable = line.has("c");
@@ -120,8 +127,7 @@ std::variant<TransliterateOptions, UsageError> read_transliterate_options(const 
     if (auto error = refuse(line, {"docx", "output-dir", "literal", "strict", "c"},
             "transliteration takes --sanitize and --output only"))
         return *error;
-    return TransliterateOptions {
-        from, to, line.has("sanitize"), line.files(), line.value("output")};
+    return TransliterateOptions {from, to, cleanup_of(line), line.files(), line.value("output")};
 }
 
 std::variant<DetectOptions, UsageError> read_detect_options(const CommandLine& line)
@@ -147,7 +153,7 @@ std::variant<ReadOptions, UsageError> read_read_options(const CommandLine& line)
     if (auto error = refuse(line, {"from", "to", "literal", "docx", "face", "output-dir"},
             "--read takes --sanitize, --font-map and --output only"))
         return *error;
-    return ReadOptions {line.has("sanitize"), line.value("font-map"), files, line.value("output")};
+    return ReadOptions {cleanup_of(line), line.value("font-map"), files, line.value("output")};
 }
 
 std::variant<TranscribeOptions, UsageError> read_transcribe_options(const CommandLine& line)

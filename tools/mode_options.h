@@ -11,12 +11,21 @@
 
 namespace tolmerin {
 
+// The clean-up of the input first: none, into one line (--sanitize), or keeping its lines and
+// paragraphs as the window's panes do (--sanitize=lines).
+enum class Cleanup
+{
+    None,
+    OneLine,
+    Lines,
+};
+
 // The text of the input converted from one encoding into another.
 struct Conversion
 {
     std::string from;
     std::string to;
-    bool sanitize = false;
+    Cleanup cleanup = Cleanup::None;
     bool literal = false; // the whole text converted, other scripts too
     bool strict = false; // a character the target has no code for fails the run
     bool drop_unencodable = false; // -c: such characters left out of the output
@@ -52,7 +61,7 @@ struct TransliterateOptions
 {
     std::string from;
     std::string to;
-    bool sanitize = false;
+    Cleanup cleanup = Cleanup::None;
     std::vector<std::string> files;
     std::string output;
 };
@@ -65,7 +74,7 @@ struct DetectOptions
 
 struct ReadOptions
 {
-    bool sanitize = false;
+    Cleanup cleanup = Cleanup::None;
     std::string font_map;
     std::vector<std::string> files;
     std::string output;

@@ -141,13 +141,31 @@ bool keeps_other_scripts(const Conversion& options)
     return !options.literal && is_unicode(options.from) && !is_unicode(options.to);
 }
 
+QString cleaned(Cleanup cleanup, const QString& text)
+{
+    switch (cleanup) {
+    case Cleanup::None:
+        return text;
+    case Cleanup::OneLine:
+        return sanitize_unicode(text);
+    case Cleanup::Lines:
+        return sanitize_unicode_lines(text);
+    }
+    return text;
+}
+
+std::u32string cleaned(Cleanup cleanup, const std::u32string& text)
+{
+    return cleanup == Cleanup::None
+        ? text
+        : cleaned(cleanup, QString::fromStdU32String(text)).toStdU32String();
+}
+
 // The converted input in stretches: in the target's face, or kept as typed.
 std::vector<std::pair<std::u32string, bool>> converted(
     const Conversion& options, const std::u32string& input)
 {
-    std::u32string text = input;
-    if (options.sanitize)
-        text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
+    const std::u32string text = cleaned(options.cleanup, input);
     const PunjabiFontConverter converter;
     if (!keeps_other_scripts(options))
         return {{converter.convert_font(text, options.from, options.to), true}};
@@ -164,9 +182,7 @@ std::vector<std::pair<std::u32string, bool>> converted(
 // The input in the script --to names, or out of the script --from names into Gurmukhi.
 std::u32string transliterated(const TransliterateOptions& options, const std::u32string& input)
 {
-    std::u32string text = input;
-    if (options.sanitize)
-        text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
+    const std::u32string text = cleaned(options.cleanup, input);
     if (const std::optional<Script> to = find_script(options.to))
         return transliterate(text, *to);
     return to_gurmukhi(text, *find_script(options.from));
@@ -207,7 +223,8 @@ int convert_to_output(
 {
     Unencodable lacking;
     std::optional<InputPlace> first;
-    StreamRequest request {options.from, options.to, options.sanitize, options.jobs};
+    StreamRequest request {
+        options.from, options.to, options.cleanup == Cleanup::OneLine, options.jobs};
     request.output_name = out.name;
     request.keep_other_scripts = keeps_other_scripts(options);
     request.unencodable = &lacking;
@@ -268,17 +285,15 @@ QString usual_face(const std::string& encoding)
     return family != nullptr ? QString::fromUtf8(family) : QString::fromStdString(encoding);
 }
 
-// The document goes where --docx names as the text of --output would.
-int write_document(const Conversion& options, const DocxOutput& output, const std::u32string& input)
+using Stretches = std::vector<std::pair<std::u32string, bool>>;
+
+// The whole input converted, in stretches; what the target has no code for is reported (and with
+// -c left out), its status, with --strict a failure, in status.
+Stretches converted_whole(const Conversion& options, const std::u32string& input, int& status)
 {
-    const std::vector<std::pair<std::u32string, bool>> stretches = converted(options, input);
-    const QString face
-        = output.face.empty() ? usual_face(options.to) : QString::fromStdString(output.face);
-    QList<DocxRun> runs;
+    Stretches stretches = converted(options, input);
     std::u32string in_target;
     for (const auto& [text, in_face] : stretches) {
-        runs.append({from_code_points(text),
-            RunStyle {in_face ? face : QString::fromLatin1(LATIN_FACE), 26}});
         if (in_face)
             in_target += text;
     }
@@ -288,8 +303,47 @@ int write_document(const Conversion& options, const DocxOutput& output, const st
     if (const std::size_t at = input.find_first_of(lacking.characters);
         at != std::u32string::npos && options.files.size() <= 1)
         first = InputPlace {0, place_after({}, std::u32string_view(input).substr(0, at))};
-    if (const int status = report_unencodable(options, lacking, first))
+    status = report_unencodable(options, lacking, first);
+    if (options.drop_unencodable && lacking.count > 0) {
+        for (auto& [text, in_face] : stretches) {
+            if (in_face)
+                text.erase(std::remove_if(text.begin(), text.end(),
+                               [&lacking](char32_t c) {
+                                   return lacking.characters.find(c) != std::u32string::npos;
+                               }),
+                    text.end());
+        }
+    }
+    return stretches;
+}
+
+// The whole input converted to out at once, for a clean-up that keeps lines, which the stream
+// does not do.
+int convert_whole_to_output(
+    const Conversion& options, const std::u32string& input, const Output& out)
+{
+    int status = 0;
+    std::u32string text;
+    for (const auto& stretch : converted_whole(options, input, status))
+        text += stretch.first;
+    if (status != 0)
         return status;
+    return write_output(out, encode_utf8(text));
+}
+
+// The document goes where --docx names as the text of --output would.
+int write_document(const Conversion& options, const DocxOutput& output, const std::u32string& input)
+{
+    int status = 0;
+    const Stretches stretches = converted_whole(options, input, status);
+    if (status != 0)
+        return status;
+    const QString face
+        = output.face.empty() ? usual_face(options.to) : QString::fromStdString(output.face);
+    QList<DocxRun> runs;
+    for (const auto& [text, in_face] : stretches)
+        runs.append({from_code_points(text),
+            RunStyle {in_face ? face : QString::fromLatin1(LATIN_FACE), 26}});
     QByteArray document;
     try {
         document = build_docx(runs);
@@ -388,9 +442,8 @@ int read_documents(const ReadOptions& options, const Output& out)
             QString text = read_text(input.path(), converter, fonts, terminal.progress(shown));
             terminal.end_line();
             // A line a paragraph and a blank line between files; cleaned, a line a file.
-            if (options.sanitize)
-                text = sanitize_unicode(text);
-            else if (wrote_any)
+            text = cleaned(options.cleanup, text);
+            if (options.cleanup != Cleanup::OneLine && wrote_any)
                 text.prepend(QLatin1Char('\n'));
             if (write_output(out, text.toStdString() + "\n") != 0)
                 return kOutputFailed;
@@ -506,7 +559,7 @@ int transcribe(const TranscribeOptions& options, const Output& out)
     Conversion phrase;
     phrase.from = std::string(kUnicodeEncoding);
     phrase.to = options.to;
-    phrase.sanitize = true;
+    phrase.cleanup = Cleanup::OneLine;
     std::u32string lines;
     for (const std::string& words : phrases) {
         for (const auto& [text, in_face] : converted(phrase, decode_utf8(words).text))
@@ -552,8 +605,13 @@ int run_conversion(const ConvertOptions& options)
     if (const auto* docx = std::get_if<DocxOutput>(&options.output))
         return with_input(conversion.files,
             [&](const std::u32string& text) { return write_document(conversion, *docx, text); });
-    return write_to(std::get<TextOutput>(options.output).path, false,
-        [&](const Output& out) { return convert_to_output(conversion, conversion.files, out); });
+    return write_to(std::get<TextOutput>(options.output).path, false, [&](const Output& out) {
+        if (conversion.cleanup != Cleanup::Lines)
+            return convert_to_output(conversion, conversion.files, out);
+        return with_input(conversion.files, [&](const std::u32string& text) {
+            return convert_whole_to_output(conversion, text, out);
+        });
+    });
 }
 
 int run_transliteration(const TransliterateOptions& options)

@@ -135,11 +135,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
     }
 
+    // --sanitize makes one line of the text; --sanitize=lines keeps its lines and one blank line
+    // between paragraphs, as the window's clean-up does.
+    void sanitizes_on_request_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        const QStringList unicode {"-f", "AnmolUni", "-t", "AnmolUni"};
+        const QStringList anmol {"-f", "AnmolUni", "-t", "AnmolLipi"};
+        const QString text = QStringLiteral("  ਕਿਤਾਬ\u00A0  ਪੜ੍ਹ \r\n\n \n\nOffice  ਘਰ\n");
+        // clang-format off
+        QTest::newRow("one-line")     << unicode + QStringList {"--sanitize"} << "  ਕ\u00A0\nਖ \n" << "ਕ ਖ";
+        QTest::newRow("lines")        << unicode + QStringList {"--sanitize=lines"} << text
+                                      << "ਕਿਤਾਬ ਪੜ੍ਹ\n\nOffice ਘਰ";
+        QTest::newRow("lines-legacy") << anmol + QStringList {"--sanitize=lines"} << text
+                                      << "ikqwb pVH\n\nOffice Gr";
+        QTest::newRow("lines-dropped") << QStringList {"-f", "AnmolUni", "-t", "Satluj", "--sanitize=lines", "-c"}
+                                      << "ਪੁਤ\n\n\nਕ" << "\u00EA\u00E5\n\n\u00D5";
+        QTest::newRow("lines-roman")  << QStringList {"-f", "AnmolUni", "-t", "Roman", "--sanitize=lines"}
+                                      << "ਕ  ਖ\n\n\nਗ" << "Ka Kha\n\nGa";
+        QTest::newRow("read-lines")   << QStringList {"--read", "--sanitize=lines"} << "ਕ  ਖ\n\n\nਗ" << "ਕ ਖ\n\nਗ\n";
+        QTest::newRow("read-one-line") << QStringList {"--read", "--sanitize"} << "ਕ  ਖ\n\n\nਗ" << "ਕ ਖ ਗ\n";
+        // clang-format on
+    }
     void sanitizes_on_request()
     {
-        const Run run = run_convert({"--from", "AnmolUni", "--to", "AnmolUni", "--sanitize"},
-            QByteArray("  \u0A15\u00A0\n\u0A16 \n"));
-        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15 \u0A16"));
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const Run run = run_convert(args, input.toUtf8());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out), output);
     }
 
     void converts_the_same_on_several_threads()
@@ -1151,11 +1178,24 @@ private slots:
             << QStringList {"--" + QString(10000, 'x')} << QByteArray()
             << "tolmerin-convert: unknown option \"--" + QString(58, 'x') + QStringLiteral("\u2026")
                 + QString(60, 'x') + "\" (see --help)\n";
-        for (const char* flag :
-            {"help", "version", "sanitize", "list", "detect", "read", "document"})
+        for (const char* flag : {"help", "version", "list", "detect", "read", "document"})
             QTest::addRow("%s-with-a-value", flag)
                 << QStringList {QStringLiteral("--%1=x").arg(flag)} << QByteArray()
                 << QStringLiteral("tolmerin-convert: --%1 takes no value (see --help)\n").arg(flag);
+        QTest::newRow("sanitize-with-another-value")
+            << QStringList {"-f", "AnmolUni", "-t", "AnmolLipi", "--sanitize=paragraphs"}
+            << QByteArray()
+            << "tolmerin-convert: --sanitize takes no value, or \"=lines\" (see --help)\n";
+        QTest::newRow("sanitize-lines-after-dashes")
+            << QStringList {"-f", "AnmolUni", "-t", "AnmolLipi", "--", "--sanitize=lines"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"--sanitize=lines\": No such file or directory\n";
+        QTest::newRow("document-sanitize-lines")
+            << QStringList {"--document", "a.docx", "-t", "AnmolUni", "-o", "b.docx",
+                   "--sanitize=lines"}
+            << QByteArray()
+            << "tolmerin-convert: --document takes --to, --output or --output-dir, --face and "
+               "--font-map (see --help)\n";
         QTest::newRow("face-without-docx")
             << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
