@@ -92,14 +92,17 @@ bool names_a_script(const CommandLine& line)
     return find_script(line.value("from")).has_value() || find_script(line.value("to")).has_value();
 }
 
-std::variant<ConvertOptions, UsageError> read_convert_options(const CommandLine& line)
+namespace {
+
+// A conversion's checks, whatever its output.
+std::optional<UsageError> check_conversion(const CommandLine& line)
 {
     if (auto error = refuse_font_map(line))
-        return *error;
+        return error;
     if (auto error = check_encoding("from", line.value("from")))
-        return *error;
+        return error;
     if (auto error = check_encoding("to", line.value("to")))
-        return *error;
+        return error;
     if (line.has("face") && !line.has("docx"))
         return UsageError {"--face belongs to --docx"};
     if (line.has("docx") && line.has_any({"output", "output-dir"}))
@@ -108,12 +111,26 @@ std::variant<ConvertOptions, UsageError> read_convert_options(const CommandLine&
         return UsageError {"--output and --output-dir go alone"};
     if (line.has("output-dir") && (line.files().empty() || reads_standard_input(line.files())))
         return UsageError {"--output-dir converts named files, not standard input"};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<ConvertOptions, UsageError> read_convert_options(const CommandLine& line)
+{
+    if (auto error = check_conversion(line))
+        return *error;
     ConvertOptions options {conversion_of(line), TextOutput {line.value("output")}};
     if (line.has("output-dir"))
         options.output = FolderOutput {line.value("output-dir")};
-    else if (line.has("docx"))
-        options.output = DocxOutput {line.value("docx"), line.value("face")};
     return options;
+}
+
+std::variant<DocxOptions, UsageError> read_docx_options(const CommandLine& line)
+{
+    if (auto error = check_conversion(line))
+        return *error;
+    return DocxOptions {conversion_of(line), DocxOutput {line.value("docx"), line.value("face")}};
 }
 
 std::variant<TransliterateOptions, UsageError> read_transliterate_options(const CommandLine& line)

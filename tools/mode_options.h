@@ -53,7 +53,13 @@ struct DocxOutput
 struct ConvertOptions
 {
     Conversion conversion;
-    std::variant<TextOutput, FolderOutput, DocxOutput> output;
+    std::variant<TextOutput, FolderOutput> output;
+};
+
+struct DocxOptions
+{
+    Conversion conversion;
+    DocxOutput output;
 };
 
 // Unicode Gurmukhi into another script, or back from one; from or to names the script.
@@ -102,6 +108,7 @@ struct NoOptions
 { };
 
 std::variant<ConvertOptions, UsageError> read_convert_options(const CommandLine& line);
+std::variant<DocxOptions, UsageError> read_docx_options(const CommandLine& line);
 // The conversion's names, when one of them is a script rather than an encoding.
 bool names_a_script(const CommandLine& line);
 std::variant<TransliterateOptions, UsageError> read_transliterate_options(const CommandLine& line);
