@@ -56,6 +56,7 @@ bench: build
 	python3 scripts/make-docx-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench
 	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_docx_bench
 	/usr/bin/time -f "program alone: peak memory %M KB" ./build/release/tools/tolmerin-convert --list >/dev/null
+	python3 scripts/bench-startup.py build/release/tools/tolmerin-convert
 	/usr/bin/time -f "200-page Word document to Unicode: %e s, peak memory %M KB" \
 		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-200-pages.docx \
 		--to AnmolUni --output $(BENCH_FIXTURES)/bench-200-pages-unicode.docx 2>/dev/null

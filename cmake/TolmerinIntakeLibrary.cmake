@@ -31,8 +31,9 @@ set(TOLMERIN_PROGRAM_RUNPATH "\$ORIGIN/${tolmerin_bin_to_private_libdir}")
 function(tolmerin_install_intake_library)
     target_link_options(tolmerin_intake PRIVATE LINKER:--exclude-libs,ALL)
     install(TARGETS tolmerin_intake LIBRARY DESTINATION ${TOLMERIN_PRIVATE_LIBDIR})
-    set_target_properties(tolmerin tolmerin-convert PROPERTIES
-        INSTALL_RPATH "${TOLMERIN_PROGRAM_RUNPATH}")
+    set_target_properties(tolmerin PROPERTIES INSTALL_RPATH "${TOLMERIN_PROGRAM_RUNPATH}")
+    # The document program stands in the private folder itself, beside the library.
+    set_target_properties(tolmerin-convert-documents PROPERTIES INSTALL_RPATH "\$ORIGIN")
     if(TOLMERIN_WITH_MUPDF)
         install(FILES /usr/share/doc/libmupdf-dev/copyright
             DESTINATION ${TOLMERIN_DOCDIR} RENAME copyright.mupdf)

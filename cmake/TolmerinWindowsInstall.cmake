@@ -21,7 +21,8 @@ install(FILES ${TOLMERIN_TESSDATA}/pan.traineddata ${TOLMERIN_TESSDATA}/eng.trai
 list(TRANSFORM TOLMERIN_QT_PLUGINS PREPEND ${TOLMERIN_WINDOWS_PREFIX}/plugins/
     OUTPUT_VARIABLE tolmerin_plugin_paths)
 install(CODE "
-    set(tolmerin_executables \"$<TARGET_FILE:tolmerin>\" \"$<TARGET_FILE:tolmerin-convert>\")
+    set(tolmerin_executables \"$<TARGET_FILE:tolmerin>\" \"$<TARGET_FILE:tolmerin-convert>\"
+        \"$<TARGET_FILE:tolmerin-convert-documents>\")
     set(tolmerin_plugins \"${tolmerin_plugin_paths}\")
     set(tolmerin_runtime_directories \"${TOLMERIN_RUNTIME_DIRECTORIES}\")
     set(tolmerin_bindir ${CMAKE_INSTALL_BINDIR})

@@ -13,11 +13,21 @@ bool is_special_file(const QString& path)
 
 namespace {
 
+// U+DC80 to U+DCFF at i with no high surrogate before it: a byte of a name that is not UTF-8.
+bool is_escaped_byte(QStringView text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    return u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
 void append_escaped(QString& out, QStringView text)
 {
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t u = c.unicode();
-        if (u == u'"' || u == u'\\')
+        if (is_escaped_byte(text, i))
+            out += QStringLiteral("\\x%1").arg(unsigned(u & 0xFF), 2, 16, QLatin1Char('0'));
+        else if (u == u'"' || u == u'\\')
             out += QLatin1Char('\\') + c;
         else if (u == u'\n')
             out += QStringLiteral("\\n");
@@ -48,11 +58,6 @@ QString quoted(const QString& text)
         append_escaped(quoted, QStringView(text).right(tail));
     }
     return quoted + QLatin1Char('"');
-}
-
-std::string quoted_utf8(const std::string& text)
-{
-    return quoted(QString::fromStdString(text)).toStdString();
 }
 
 QString quoted_file_name(const QString& path)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <string>
 
 namespace tolmerin {
 
@@ -15,11 +14,10 @@ bool is_special_file(const QString& path);
 inline constexpr int kQuotedEnd = 60;
 
 // text in double quotes, its control characters, quotes and backslashes escaped ("\n", "\t",
-// "\x1b", "\\"), so that a message holding it stays on one line; a text of more than
+// "\x1b", "\\"; a lone low surrogate U+DC80 + b, standing for the byte b of a name that is not
+// UTF-8, as that byte: "\xe9"), so that a message holding it stays on one line; a text of more than
 // 2 * kQuotedEnd characters keeps only its first and last kQuotedEnd, "…" between them.
 QString quoted(const QString& text);
-// quoted() of UTF-8 text, in UTF-8.
-std::string quoted_utf8(const std::string& text);
 
 // The file name of path (without its folder), quoted.
 QString quoted_file_name(const QString& path);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks that it lays out what a Linux desktop expects:
-# both programs, the desktop entry and AppStream metadata (validated), the icon in its sizes, the
+# both programs (and the converter's document program), the desktop entry and AppStream metadata (validated), the icon in its sizes, the
 # manual pages (rendered without warnings) and the fonts folder.
 #     scripts/check-install.sh BUILD_DIR
 set -euo pipefail
@@ -36,6 +36,8 @@ for page in "$prefix"/share/man/man1/*.1; do
     [ -z "$warnings" ] || { echo "$page: $warnings"; status=1; }
 done
 "$prefix/bin/tolmerin-convert" --list >/dev/null || status=1
+# A read is handed to the document program in the private folder, which must be found there.
+printf 'ikqwb' | "$prefix/bin/tolmerin-convert" --read >/dev/null || status=1
 
 [ $status -eq 0 ] && echo "the installation is complete"
 exit $status

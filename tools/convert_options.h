@@ -1,7 +1,10 @@
-// The command line of tolmerin-convert, parsed. A command line that cannot be run gives an error
-// message of one line instead.
+// The command line of tolmerin-convert, parsed: its options known, their values given and checked,
+// and its files. Which mode runs, and what each mode allows, is left to the table of modes.
 #pragma once
 
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,48 +12,35 @@
 
 namespace tolmerin {
 
-struct ConvertOptions
-{
-    enum class Mode
-    {
-        Convert,
-        Detect,
-        Read,
-        Transcribe,
-        Document,
-        List,
-        Help,
-        Version,
-    };
-    Mode mode = Mode::Convert;
-    std::string from;
-    std::string to;
-    bool sanitize = false;
-    bool literal = false; // the whole text converted, other scripts too
-    bool strict = false; // a character the target has no code for fails the run
-    bool drop_unencodable = false; // -c: such characters left out of the output
-    unsigned jobs = 0; // threads for a conversion; 0: as many as cores for large input
-    std::string docx; // write a Word document there instead of standard output
-    std::string face; // the document's font; empty: the target's usual family
-    std::string recording; // for Transcribe
-    std::string output; // the text written there, not to standard output; for Document the one
-                        // converted document
-    std::string output_dir; // for Convert and Document: each file converted on its own into it,
-                            // under its own name
-    std::string font_map; // more families and their encodings, for Document and Read
-    std::vector<std::string> files; // none: standard input, which "-" names too
-
-    // --from or --to names a transliteration script, not an encoding.
-    bool transliteration() const;
-};
-
 struct UsageError
 {
     std::string message;
 };
 
-std::variant<ConvertOptions, UsageError> parse_convert_options(
-    const std::vector<std::string>& args);
+class CommandLine
+{
+public:
+    // Whether the option, by its long name, was given.
+    bool has(const std::string& option) const { return given_.count(option) != 0; }
+    // Its value; empty for a flag or an option not given. --from and --to hold the registered
+    // spelling of the name given.
+    std::string value(const std::string& option) const;
+    // The files after the options; none: standard input, which "-" names too.
+    const std::vector<std::string>& files() const { return files_; }
+    // Whether any of options was given.
+    bool has_any(std::initializer_list<const char*> options) const;
+
+private:
+    friend std::variant<CommandLine, UsageError> parse_command_line(
+        const std::vector<std::string>& args);
+    std::map<std::string, std::string> given_;
+    std::vector<std::string> files_;
+};
+
+std::variant<CommandLine, UsageError> parse_command_line(const std::vector<std::string>& args);
+
+// A missing encoding name, or one the registry lacks, with the nearest registered name.
+std::optional<UsageError> check_encoding(const std::string& role, const std::string& name);
 
 extern const char* const kConvertUsage;
 

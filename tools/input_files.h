@@ -1,10 +1,10 @@
 // The input files of a command line, "-" standing for standard input as it does everywhere.
 #pragma once
 
+#include "name_text.h"
 #include "utf8_names.h"
 
 #include <cstdio>
-#include <input_file.h>
 #include <memory>
 #include <string>
 

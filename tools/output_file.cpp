@@ -1,7 +1,7 @@
 // What the output file does alike on every system.
 #include "output_file.h"
 
-#include <input_file.h>
+#include "name_text.h"
 
 namespace tolmerin {
 

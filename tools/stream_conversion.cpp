@@ -46,12 +46,18 @@ struct ChunkOutput
     bool empty = true; // cleaning: the chunk's cleaned text is empty
     std::shared_ptr<const Chunk> chunk; // cleaning: kept to convert it once more as the first
     Unencodable unencodable; // of what the chunk converted
+    // When characters without a code are looked for: the extent of each segment's text, and the
+    // segment where the first of them stands with its place there.
+    std::vector<std::pair<std::size_t, TextPlace>> extents; // input and extent
+    std::optional<std::pair<std::size_t, TextPlace>> first_unencodable;
 };
 
-// The chunk's text, decoded input by input; a sequence that an input's end cuts is not valid.
+// The chunk's text, decoded input by input, with the end of each segment's text in ends; a
+// sequence that an input's end cuts is not valid.
 std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
-    const Chunk& chunk, std::u32string& text)
+    const Chunk& chunk, std::u32string& text, std::vector<std::size_t>& ends)
 {
+    ends.clear();
     for (const Segment& segment : chunk.segments) {
         const std::string_view bytes
             = chunk.bytes.view().substr(segment.begin, segment.end - segment.begin);
@@ -60,6 +66,37 @@ std::optional<std::pair<std::size_t, std::size_t>> decode_chunk(
         if (error || used != bytes.size())
             return std::pair {
                 segment.source, segment.source_offset + (error ? error->byte_offset : used)};
+        ends.push_back(text.size());
+    }
+    return std::nullopt;
+}
+
+// The input of each segment of the chunk and the extent of its text, the chunk's text cut into
+// segments at ends.
+std::vector<std::pair<std::size_t, TextPlace>> extents_of(
+    const Chunk& chunk, std::u32string_view text, const std::vector<std::size_t>& ends)
+{
+    std::vector<std::pair<std::size_t, TextPlace>> extents;
+    std::size_t begin = 0;
+    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
+        extents.emplace_back(chunk.segments[segment].source,
+            place_after({}, text.substr(begin, ends[segment] - begin)));
+        begin = ends[segment];
+    }
+    return extents;
+}
+
+// Where in text, cut into segments at ends, the first of the characters stands: its segment and
+// the place in that segment's text.
+std::optional<std::pair<std::size_t, TextPlace>> place_first(
+    std::u32string_view text, const std::vector<std::size_t>& ends, std::u32string_view characters)
+{
+    const std::size_t at = text.find_first_of(characters);
+    std::size_t begin = 0;
+    for (std::size_t segment = 0; segment < ends.size(); ++segment) {
+        if (at < ends[segment])
+            return std::pair {segment, place_after({}, text.substr(begin, at - begin))};
+        begin = ends[segment];
     }
     return std::nullopt;
 }
@@ -128,12 +165,19 @@ ChunkOutput convert_chunk(
     // Each thread keeps its texts' memory from chunk to chunk rather than asking for it anew.
     thread_local std::u32string text;
     thread_local std::u32string converted;
+    thread_local std::u32string input; // as read, where the clean-up changes text
+    thread_local std::vector<std::size_t> ends;
     const bool sanitize = rules.sanitize;
     ChunkOutput output;
     text.clear();
-    output.error = decode_chunk(*chunk, text);
+    output.error = decode_chunk(*chunk, text, ends);
     if (output.error)
         return output;
+    if (rules.unencodable != nullptr) {
+        output.extents = extents_of(*chunk, text, ends);
+        if (sanitize)
+            input = text;
+    }
     if (sanitize) {
         text = sanitize_unicode(QString::fromStdU32String(text)).toStdU32String();
         output.empty = text.empty();
@@ -144,6 +188,9 @@ ChunkOutput convert_chunk(
             text.insert(text.begin(), U' ');
     }
     convert_text(text, rules, chunk->before, converted, output.unencodable);
+    if (output.unencodable.count > 0)
+        output.first_unencodable
+            = place_first(sanitize ? input : text, ends, output.unencodable.characters);
     if (sanitize)
         output.chunk = std::move(chunk);
     append_encoded_utf8(converted, output.bytes);
@@ -426,6 +473,8 @@ private:
         }
         if (request_.unencodable != nullptr)
             add(*request_.unencodable, output.unencodable);
+        if (request_.first_unencodable != nullptr)
+            follow_place(output);
         if (read_bytes_ <= request_.hold_back_bytes) {
             held_.append(output.bytes);
             return true;
@@ -436,6 +485,22 @@ private:
             return false;
         }
         return true;
+    }
+
+    // Moves the place in the input past the chunk, noting where the first character without a
+    // code stands.
+    void follow_place(const ChunkOutput& output)
+    {
+        for (std::size_t segment = 0; segment < output.extents.size(); ++segment) {
+            const auto& [source, extent] = output.extents[segment];
+            if (source != place_.source)
+                place_ = InputPlace {source, TextPlace {}};
+            std::optional<InputPlace>& first = *request_.first_unencodable;
+            if (!first && output.first_unencodable && output.first_unencodable->first == segment)
+                first = InputPlace {
+                    source, place_from(place_.place, output.first_unencodable->second)};
+            place_.place = place_from(place_.place, extent);
+        }
     }
 
     bool write_bytes(const std::string& bytes)
@@ -476,6 +541,7 @@ private:
     std::size_t read_bytes_ = 0;
     std::string held_;
     bool wrote_text_ = false;
+    InputPlace place_; // where the input read so far ends
     std::string reason_;
     std::optional<StreamFailure> failure_;
     OrderedJobs<ChunkOutput> jobs_; // last: its threads end before the rest goes

@@ -4,6 +4,8 @@
 // written in order. The output equals that of converting the whole input at once.
 #pragma once
 
+#include "text_place.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,6 +13,14 @@
 #include <vector>
 
 namespace tolmerin {
+
+// A place in the input: the index of its file among the names (0 for standard input), and the
+// line and column in that file.
+struct InputPlace
+{
+    std::size_t source = 0;
+    TextPlace place;
+};
 
 struct StreamRequest
 {
@@ -27,6 +37,8 @@ struct StreamRequest
     // When set, gathers what the converted text holds that the target has no code for.
     Unencodable* unencodable = nullptr;
     bool drop_unencodable = false; // leave those characters out of the output, as iconv -c does
+    // With unencodable: set to where the first of them stands in the input.
+    std::optional<InputPlace>* first_unencodable = nullptr;
 };
 
 struct StreamFailure

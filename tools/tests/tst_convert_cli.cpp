@@ -135,11 +135,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C"));
     }
 
+    // --sanitize makes one line of the text; --sanitize=lines keeps its lines and one blank line
+    // between paragraphs, as the window's clean-up does.
+    void sanitizes_on_request_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        const QStringList unicode {"-f", "AnmolUni", "-t", "AnmolUni"};
+        const QStringList anmol {"-f", "AnmolUni", "-t", "AnmolLipi"};
+        const QString text = QStringLiteral("  ਕਿਤਾਬ\u00A0  ਪੜ੍ਹ \r\n\n \n\nOffice  ਘਰ\n");
+        // clang-format off
+        QTest::newRow("one-line")     << unicode + QStringList {"--sanitize"} << "  ਕ\u00A0\nਖ \n" << "ਕ ਖ";
+        QTest::newRow("lines")        << unicode + QStringList {"--sanitize=lines"} << text
+                                      << "ਕਿਤਾਬ ਪੜ੍ਹ\n\nOffice ਘਰ";
+        QTest::newRow("lines-legacy") << anmol + QStringList {"--sanitize=lines"} << text
+                                      << "ikqwb pVH\n\nOffice Gr";
+        QTest::newRow("lines-dropped") << QStringList {"-f", "AnmolUni", "-t", "Satluj", "--sanitize=lines", "-c"}
+                                      << "ਪੁਤ\n\n\nਕ" << "\u00EA\u00E5\n\n\u00D5";
+        QTest::newRow("lines-roman")  << QStringList {"-f", "AnmolUni", "-t", "Roman", "--sanitize=lines"}
+                                      << "ਕ  ਖ\n\n\nਗ" << "Ka Kha\n\nGa";
+        QTest::newRow("read-lines")   << QStringList {"--read", "--sanitize=lines"} << "ਕ  ਖ\n\n\nਗ" << "ਕ ਖ\n\nਗ\n";
+        QTest::newRow("read-one-line") << QStringList {"--read", "--sanitize"} << "ਕ  ਖ\n\n\nਗ" << "ਕ ਖ ਗ\n";
+        // clang-format on
+    }
     void sanitizes_on_request()
     {
-        const Run run = run_convert({"--from", "AnmolUni", "--to", "AnmolUni", "--sanitize"},
-            QByteArray("  \u0A15\u00A0\n\u0A16 \n"));
-        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15 \u0A16"));
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        const Run run = run_convert(args, input.toUtf8());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(QString::fromUtf8(run.out), output);
     }
 
     void converts_the_same_on_several_threads()
@@ -239,13 +266,58 @@ private slots:
         const Run run = run_convert(args, QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(run.exit_code, exit_code);
         QCOMPARE(QString::fromUtf8(run.err),
-            QStringLiteral("tolmerin-convert: 7 characters have no Satluj code, %1: ◌ੁ ◌ੱ ਉ ◌ੋ\n")
+            QStringLiteral(
+                "tolmerin-convert: 7 characters have no Satluj code, %1: ◌ੁ ◌ੱ ਉ ◌ੋ (first at 1:2)\n")
                 .arg(kept ? "left as they were" : "left out"));
         QCOMPARE(QString::fromUtf8(run.out).contains(QChar(0x0A41)), kept);
         const Run clean = run_convert({"-f", "AnmolUni", "-t", "AnmolLipi", "--strict"},
             QStringLiteral("ਪੁੱਤਰ ਉੱਤੇ ਪੁੱਛੋ\n").toUtf8());
         QCOMPARE(clean.exit_code, 0);
         QVERIFY(clean.err.isEmpty());
+    }
+
+    // The first character without a code is placed by line and column in the input, across the
+    // chunks a long input is cut into and the threads that convert them.
+    void the_first_character_without_a_code_is_placed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("place");
+        const QStringList satluj {"-f", "AnmolUni", "-t", "Satluj"};
+        const QByteArray sign = QStringLiteral("ਪੁ").toUtf8();
+        const QByteArray lines = QStringLiteral("ਕਰ ab\n").toUtf8().repeated(300000);
+        const QByteArray line = QStringLiteral("ਕ ").toUtf8().repeated(200000);
+        // clang-format off
+        QTest::newRow("first-line")  << satluj << "ab " + sign << "1:5";
+        QTest::newRow("later-line")  << satluj << "ab\n\ncd " + sign + "\n" + sign << "3:5";
+        QTest::newRow("many-lines")  << satluj + QStringList {"--jobs", "4"} << lines + "x" + sign << "300001:3";
+        QTest::newRow("long-line")   << satluj + QStringList {"--jobs", "4"} << line + sign << "1:400002";
+        QTest::newRow("sanitized")   << satluj + QStringList {"--sanitize"} << "a\n\n  b " + sign << "3:6";
+        QTest::newRow("docx")        << satluj + QStringList {"--docx", "-"} << "ab\ncd " + sign << "2:5";
+        // clang-format on
+    }
+    void the_first_character_without_a_code_is_placed()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, place);
+        const QTemporaryDir dir;
+        const Run run = run_convert(
+            args.replaceInStrings(QRegularExpression("^-$"), dir.filePath("out.docx")), input);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(QString::fromUtf8(run.err).endsWith("(first at " + place + ")\n"), run.err);
+    }
+
+    void a_character_without_a_code_is_placed_in_its_file()
+    {
+        QTemporaryDir dir;
+        const QString first = file_holding(dir.filePath("a.txt"), "ਕਰ\n");
+        const QString second
+            = file_holding(dir.filePath("b.txt"), QStringLiteral("x\nyy ਪੁ").toUtf8());
+        const Run run = run_convert({"-f", "AnmolUni", "-t", "Satluj", first, second, first});
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: 1 character has no Satluj code, left as it was: ◌ੁ (first at \""
+                + second + "\":2:5)\n");
     }
 
     // Out of Unicode into a legacy font, English stays as typed, as in the window; --literal
@@ -651,6 +723,98 @@ private slots:
         QCOMPARE(run.out, run_convert({"--read", fixture}).out);
     }
 
+    // Standard input is read as the file it holds would be, its type told by its first bytes.
+    void reads_standard_input_as_a_file_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("args");
+        const QStringList dash {"--read", "-"};
+        // clang-format off
+        QTest::newRow("word")     << docx_fixture("legacy.docx")          << dash;
+        QTest::newRow("no-file")  << docx_fixture("legacy.docx")          << QStringList {"--read"};
+        QTest::newRow("pdf")      << intake_fixture("legacy-asees.pdf")   << dash;
+        QTest::newRow("png")      << intake_fixture("page.png")           << dash;
+        QTest::newRow("jpeg")     << intake_fixture("page.jpg")           << dash;
+        QTest::newRow("text")     << intake_fixture("legacy-prose.txt")   << dash;
+        QTest::newRow("unicode")  << intake_fixture("english-gurmukhi.txt") << dash;
+        // clang-format on
+    }
+    void reads_standard_input_as_a_file()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, args);
+        const Run run = run_convert(args, contents_of(fixture));
+        QCOMPARE(QString::fromUtf8(run.err), QString());
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(!run.out.trimmed().isEmpty());
+        QCOMPARE(run.out, run_convert({"--read", fixture}).out);
+    }
+
+    void reads_rich_text_from_standard_input()
+    {
+        QTemporaryDir dir;
+        const QByteArray rtf("{\\rtf1\\ansi{\\fonttbl{\\f0 AnmolLipi;}}\\f0 ikqwb\\par}");
+        const Run run = run_convert({"--read"}, rtf);
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(run.out, run_convert({"--read", file_holding(dir.filePath("a.rtf"), rtf)}).out);
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C\n"));
+    }
+
+    // A Unix name is bytes: each mode takes one that is not UTF-8 as it is, and a message shows
+    // its byte escaped. The shell gives the program the name's bytes, which QProcess cannot.
+    void takes_names_that_are_not_utf8_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString book = QStringLiteral("\u0A15\u0A3F\u0A24\u0A3E\u0A2C");
+        const QString letter = QStringLiteral("Application for leave \U0001F4E8\n");
+        const QString to_unicode = QStringLiteral("\"$C\" -f AnmolLipi -t AnmolUni ");
+        // clang-format off
+        QTest::newRow("input")      << to_unicode + "\"$n.txt\"" << 0 << book << "";
+        QTest::newRow("output")     << to_unicode + "\"$n.txt\" -o \"$n.out\" && cat \"$n.out\"" << 0 << book << "";
+        QTest::newRow("output-dir") << "mkdir d && " + to_unicode + "--output-dir d \"$n.txt\" && cat \"d/$n.txt\""
+                                    << 0 << book << "";
+        QTest::newRow("read")       << "\"$C\" --read \"$n.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("document")   << "\"$C\" --document \"$n.docx\" -t AnmolUni -o \"$n-new.docx\" 2>/dev/null"
+                                       " && \"$C\" --read \"$n-new.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("document-folder")
+                                    << "mkdir d && \"$C\" --document . -t AnmolUni --output-dir d 2>/dev/null"
+                                       " && \"$C\" --read \"d/$n.docx\" | head -n 1" << 0 << letter << "";
+        QTest::newRow("missing")    << to_unicode + "\"$n.pdf\"" << 2 << ""
+                                    << "tolmerin-convert: cannot open \"caf\\xe9.pdf\": No such file or directory\n";
+        QTest::newRow("read-missing") << "\"$C\" --read \"$n.pdf\"" << 2 << ""
+                                    << "tolmerin-convert: cannot open \"caf\\xe9.pdf\": No such file or directory\n";
+        // clang-format on
+    }
+    void takes_names_that_are_not_utf8()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names are UTF-16: every name there is Unicode");
+#endif
+        QFETCH(QString, script);
+        QFETCH(int, exit_code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("C", qEnvironmentVariable("TOLMERIN_CONVERT"));
+        environment.insert("DOCX", docx_fixture("legacy.docx"));
+        shell.setProcessEnvironment(environment);
+        shell.setWorkingDirectory(dir.path());
+        shell.start("sh",
+            {"-c",
+                "n=$(printf 'caf\\351') && printf ikqwb > \"$n.txt\" && cp \"$DOCX\" \"$n.docx\" "
+                "&& "
+                    + script});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), err);
+        QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), out);
+        QCOMPARE(shell.exitCode(), exit_code);
+    }
+
     void writes_files_with_gurmukhi_names()
     {
         QTemporaryDir dir;
@@ -1032,16 +1196,27 @@ private slots:
             << QStringList {"--" + QString(10000, 'x')} << QByteArray()
             << "tolmerin-convert: unknown option \"--" + QString(58, 'x') + QStringLiteral("\u2026")
                 + QString(60, 'x') + "\" (see --help)\n";
-        for (const char* flag :
-            {"help", "version", "sanitize", "list", "detect", "read", "document"})
+        for (const char* flag : {"help", "version", "list", "detect", "read", "document"})
             QTest::addRow("%s-with-a-value", flag)
                 << QStringList {QStringLiteral("--%1=x").arg(flag)} << QByteArray()
                 << QStringLiteral("tolmerin-convert: --%1 takes no value (see --help)\n").arg(flag);
+        QTest::newRow("sanitize-with-another-value")
+            << QStringList {"-f", "AnmolUni", "-t", "AnmolLipi", "--sanitize=paragraphs"}
+            << QByteArray()
+            << "tolmerin-convert: --sanitize takes no value, or \"=lines\" (see --help)\n";
+        QTest::newRow("sanitize-lines-after-dashes")
+            << QStringList {"-f", "AnmolUni", "-t", "AnmolLipi", "--", "--sanitize=lines"}
+            << QByteArray()
+            << "tolmerin-convert: cannot open \"--sanitize=lines\": No such file or directory\n";
+        QTest::newRow("document-sanitize-lines")
+            << QStringList {"--document", "a.docx", "-t", "AnmolUni", "-o", "b.docx",
+                   "--sanitize=lines"}
+            << QByteArray()
+            << "tolmerin-convert: --document takes --to, --output or --output-dir, --face and "
+               "--font-map (see --help)\n";
         QTest::newRow("face-without-docx")
             << QStringList {"--from", "AnmolUni", "--to", "Asees", "--face", "Asees"}
             << QByteArray() << "tolmerin-convert: --face belongs to --docx (see --help)\n";
-        QTest::newRow("read-without-file") << QStringList {
-            "--read"} << QByteArray() << "tolmerin-convert: --read needs a file (see --help)\n";
         QTest::newRow("document-without-output")
             << QStringList {"--document", "a.docx", "--to", "AnmolUni"} << QByteArray()
             << "tolmerin-convert: --document needs either --output OUT.docx or --output-dir DIR "
@@ -1090,9 +1265,6 @@ private slots:
             << QByteArray()
             << "tolmerin-convert: cannot open \"/nonexistent/\\x1b]0;title\\x07.txt\": No such "
                "file or directory\n";
-        QTest::newRow("read-standard-input")
-            << QStringList {"--read", "-"} << QByteArray("k")
-            << "tolmerin-convert: --read reads files, not standard input (see --help)\n";
         QTest::newRow("output-dir-of-standard-input")
             << QStringList {"-f", "AnmolLipi", "-t", "AnmolUni", "--output-dir", "out"}
             << QByteArray("k")

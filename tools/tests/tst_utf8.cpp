@@ -1,5 +1,6 @@
 // The strict UTF-8 codec: every kind of fault at its byte, agreement with Qt's codec on valid
 // text, and decoding in blocks cut anywhere giving the same as decoding the whole.
+#include "name_text.h"
 #include "utf8.h"
 
 #include <QtTest>
@@ -67,6 +68,30 @@ private slots:
             QVERIFY(waiting.empty());
             QVERIFY(decoded == text);
         }
+    }
+
+    // A name comes back from its text byte for byte, UTF-8 or not, and is quoted with its bytes.
+    void names_keep_their_bytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("quoted");
+        // clang-format off
+        QTest::addRow("latin-1")     << QByteArray("caf\xe9.txt")            << "\"caf\\xe9.txt\"";
+        QTest::addRow("gurmukhi")    << QByteArray("\xe0\xa8\x95.txt")       << "\"\u0A15.txt\"";
+        QTest::addRow("cut-letter")  << QByteArray("\xe0\xa8.txt")           << "\"\\xe0\\xa8.txt\"";
+        QTest::addRow("emoji")       << QByteArray("\xf0\x9f\x93\xa8")        << "\"\U0001F4E8\"";
+        QTest::addRow("surrogate")   << QByteArray("\xed\xb2\x80")           << "\"\\xed\\xb2\\x80\"";
+        QTest::addRow("control")     << QByteArray("a\x1b\xff")              << "\"a\\x1b\\xff\"";
+        // clang-format on
+    }
+    void names_keep_their_bytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, quoted);
+        QCOMPARE(QByteArray::fromStdString(name_bytes(name_text(name.toStdString()))), name);
+        QCOMPARE(QString::fromStdString(quoted_utf8(name.toStdString())), quoted);
+        QCOMPARE(
+            is_utf8_name(name.toStdString()), !QString::fromUtf8(name).contains(QChar(0xFFFD)));
     }
 };
 
