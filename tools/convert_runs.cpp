@@ -10,20 +10,10 @@
 #include <algorithm>
 #include <mixed_text.h>
 #include <punjabi_font_converter.h>
-#include <registry.h>
 #include <sanitize.h>
+#include <unicode_encodings.h>
 
 namespace tolmerin {
-
-namespace {
-
-bool is_unicode(const std::string& encoding)
-{
-    const FontConfig* config = find_font_config(encoding);
-    return config != nullptr && !config->moveRightCharacters.empty();
-}
-
-} // namespace
 
 int fail(const std::string& message)
 {
