@@ -20,7 +20,7 @@ public:
     ParagraphPlan plan(const StoryParagraph& paragraph, ConversionCounts& counts);
 
 private:
-    std::vector<PlanElement> elements_of(const StoryParagraph& paragraph, ConversionCounts& counts);
+    PlanInput input_of(const StoryParagraph& paragraph, ConversionCounts& counts);
 
     const StyleSheet& styles_;
     RunPlanner planner_;

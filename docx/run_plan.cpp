@@ -1,7 +1,9 @@
 #include "run_plan.h"
 
+#include <QChar>
 #include <algorithm>
 #include <gurmukhi_block.h>
+#include <iterator>
 #include <mixed_text.h>
 #include <registry.h>
 
@@ -29,11 +31,34 @@ bool holds_gurmukhi(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return is_gurmukhi(c.unicode()); });
 }
 
-RunPlanner::RunPlanner(const FontEncodings& fonts, std::string_view target)
+void PlanInput::add_character(
+    int run, char32_t c, std::string_view source, const QString& family, bool deleted)
+{
+    if (!stretches_.empty()) {
+        Stretch& last = stretches_.back();
+        if (last.raw_item < 0 && last.run == run && last.source == source && last.deleted == deleted
+            && (last.family.constData() == family.constData() || last.family == family)) {
+            text_.push_back(c);
+            ++last.end;
+            return;
+        }
+    }
+    stretches_.push_back({run, -1, text_.size(), text_.size() + 1, source, family, deleted});
+    text_.push_back(c);
+}
+
+void PlanInput::add_raw(int run, int raw_item, bool deleted)
+{
+    stretches_.push_back({run, raw_item, text_.size(), text_.size(), {}, {}, deleted});
+}
+
+RunPlanner::RunPlanner(const FontEncodings& fonts, std::string_view target, std::size_t chunk)
     : fonts_(fonts)
     , target_(target)
     , into_unicode_(find_font_config(target) != nullptr
           && !find_font_config(target)->moveRightCharacters.empty())
+    , mixed_(target)
+    , chunk_(std::max<std::size_t>(chunk, 1))
 { }
 
 std::string_view RunPlanner::source_for(
@@ -45,77 +70,121 @@ std::string_view RunPlanner::source_for(
     const std::string_view legacy = found.value();
     if (legacy.empty() && !family.isEmpty())
         counts.fonts_without_encoding.insert(family);
+    std::string_view source;
     if (into_unicode_ || !legacy.empty())
-        return legacy == target_ ? std::string_view() : legacy;
-    return run_holds_gurmukhi ? kUnicodeEncoding : std::string_view();
+        source = legacy == target_ ? std::string_view() : legacy;
+    else
+        source = run_holds_gurmukhi ? kUnicodeEncoding : std::string_view();
+    if (!source.empty())
+        cuts_.try_emplace(source, source, target_);
+    return source;
 }
 
-void RunPlanner::convert_group(const std::vector<PlanElement>& stream, std::size_t begin,
-    std::size_t end, ParagraphPlan& plan) const
+bool RunPlanner::may_cut(std::string_view source, std::u32string_view text, std::size_t p) const
+{
+    if (!cuts_.at(source).is_cut(text, p))
+        return false;
+    if (source != kUnicodeEncoding)
+        return true;
+    // Text out of Unicode splits into stretches, a neutral character going with its neighbours:
+    // a piece cut right after a character of a kind of its own gets the stretches the whole would
+    // give it. A combining mark takes the kind of the letter before it, so it does not do.
+    const CharacterKind kind = mixed_.kind_of(text[p - 1]);
+    return kind == CharacterKind::Gurmukhi
+        || (kind == CharacterKind::Kept && !QChar::isMark(uint(text[p - 1])));
+}
+
+void RunPlanner::convert_group(
+    const PlanInput& input, Stretches first, Stretches last, ParagraphPlan& plan) const
 {
     std::vector<PlannedPiece>& pieces = plan.pieces;
-    std::u32string text;
-    for (std::size_t i = begin; i < end; ++i)
-        text.push_back(stream[i].c);
-    const std::string_view source = stream[begin].source;
-    const std::size_t first = pieces.size();
+    const std::size_t begin = first->begin;
+    const std::u32string_view text
+        = std::u32string_view(input.text_).substr(begin, std::prev(last)->end - begin);
+    const std::string_view source = first->source;
+    const auto stretch_at = [&](std::size_t i) {
+        return std::upper_bound(first, last, begin + i,
+            [](std::size_t at, const PlanInput::Stretch& stretch) { return at < stretch.end; });
+    };
+    const std::size_t first_piece = pieces.size();
     std::vector<std::size_t> origins;
     const auto convert = [&](std::size_t from, std::size_t to) {
         const std::u32string output
             = converter_.convert_font(text.substr(from, to - from), source, target_, origins);
-        for (std::size_t i = from; i < to; ++i)
-            plan.rewritten[std::size_t(stream[begin + i].run)] = true;
+        for (auto stretch = stretch_at(from); stretch != last && stretch->begin < begin + to;
+             ++stretch)
+            plan.rewritten[std::size_t(stretch->run)] = true;
         for (std::size_t i = 0; i < output.size(); ++i)
-            pieces.push_back({stream[begin + from + origins[i]].run, -1, output[i], true});
+            pieces.push_back({stretch_at(from + origins[i])->run, -1, output[i], true});
     };
-    if (source == kUnicodeEncoding) {
-        for (const TextStretch& stretch : gurmukhi_stretches(text, target_)) {
-            if (stretch.gurmukhi) {
-                convert(stretch.begin, stretch.end);
-                continue;
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            pieces.push_back({stretch_at(i)->run, -1, text[i], false});
+    };
+    // In chunks cut where converting the pieces apart gives the same as the whole: the positions
+    // of origin cost eight bytes a character.
+    CharacterKind before = CharacterKind::Neutral;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t to = from + chunk_;
+        while (to < text.size() && !may_cut(source, text, to))
+            ++to;
+        to = std::min(to, text.size());
+        if (source != kUnicodeEncoding) {
+            convert(from, to);
+        } else {
+            for (const TextStretch& stretch :
+                mixed_.stretches(text.substr(from, to - from), before)) {
+                if (stretch.gurmukhi)
+                    convert(from + stretch.begin, from + stretch.end);
+                else
+                    keep(from + stretch.begin, from + stretch.end);
+                before = stretch.gurmukhi ? CharacterKind::Gurmukhi : CharacterKind::Kept;
             }
-            for (std::size_t i = stretch.begin; i < stretch.end; ++i)
-                pieces.push_back({stream[begin + i].run, -1, text[i], false});
         }
-    } else {
-        convert(0, text.size());
+        from = to;
     }
     // A sign the conversion moved across a run boundary goes to the run it now stands in: the
     // run of what follows it, so that every run's text stays in one piece and in order.
-    for (std::size_t i = pieces.size(); i-- > first + 1;)
+    for (std::size_t i = pieces.size(); i-- > first_piece + 1;)
         pieces[i - 1].run = std::min(pieces[i - 1].run, pieces[i].run);
 }
 
-ParagraphPlan RunPlanner::plan(
-    const std::vector<PlanElement>& stream, int runs, ConversionCounts& counts) const
+ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCounts& counts) const
 {
     ParagraphPlan plan;
     plan.rewritten.assign(std::size_t(runs), false);
-    plan.pieces.reserve(stream.size() + stream.size() / 4);
-    for (std::size_t i = 0; i < stream.size();) {
-        const PlanElement& element = stream[i];
-        if (element.raw_item >= 0 || element.source.empty()) {
-            plan.pieces.push_back({element.run, element.raw_item, element.c, false});
-            ++i;
+    const std::size_t characters = input.text_.size();
+    plan.pieces.reserve(characters + characters / 4 + input.stretches_.size());
+    const auto& stretches = input.stretches_;
+    for (auto stretch = stretches.begin(); stretch != stretches.end();) {
+        if (stretch->raw_item >= 0) {
+            plan.pieces.push_back({stretch->run, stretch->raw_item, 0, false});
+            ++stretch;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < stream.size() && stream[end].raw_item < 0
-            && stream[end].source == element.source && stream[end].deleted == element.deleted)
+        if (stretch->source.empty()) {
+            for (std::size_t i = stretch->begin; i < stretch->end; ++i)
+                plan.pieces.push_back({stretch->run, -1, input.text_[i], false});
+            ++stretch;
+            continue;
+        }
+        auto end = std::next(stretch);
+        while (end != stretches.end() && end->raw_item < 0 && end->source == stretch->source
+            && end->deleted == stretch->deleted)
             ++end;
-        convert_group(stream, i, end, plan);
-        i = end;
+        convert_group(input, stretch, end, plan);
+        stretch = end;
     }
 
     // Count each run once: converted from the family of its first converted character.
     QSet<int> counted;
-    for (const PlanElement& element : stream) {
-        if (!plan.rewritten[std::size_t(element.run)] || counted.contains(element.run)
-            || element.source.empty())
+    for (const PlanInput::Stretch& stretch : stretches) {
+        if (!plan.rewritten[std::size_t(stretch.run)] || counted.contains(stretch.run)
+            || stretch.source.empty())
             continue;
-        counted.insert(element.run);
+        counted.insert(stretch.run);
         const QString source_font
-            = !element.family.isEmpty() ? element.family : QStringLiteral("(no font named)");
+            = !stretch.family.isEmpty() ? stretch.family : QStringLiteral("(no font named)");
         ++counts.converted_runs[source_font];
     }
     counts.runs_left_alone += runs - counted.size();

@@ -10,22 +10,44 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <chunked_converter.h>
 #include <font_encodings.h>
+#include <map>
+#include <mixed_text.h>
 #include <punjabi_font_converter.h>
 #include <string_view>
 #include <vector>
 
 namespace tolmerin {
 
-// One character of a run, or one of its other children, with the encoding it converts from.
-struct PlanElement
+// The runs of a paragraph as the planner takes them: their text in one string, in stretches of
+// one run, source encoding, font and deletion each, with the runs' other children between. Held
+// as stretches, not characters, so that a paragraph costs little more than its text.
+class PlanInput
 {
-    int run; // in the paragraph's runs
-    int raw_item = -1; // a run child that is no text; -1: the character c
-    char32_t c = 0;
-    std::string_view source; // empty: stays as it is
-    QString family; // the font it is set in, for the report
-    bool deleted = false; // tracked deleted text, which converts apart from the text around it
+public:
+    void reserve(std::size_t characters) { text_.reserve(characters); }
+    // One character of run, converting from source (empty: it stays as it is), set in family (for
+    // the report); deleted: tracked deleted text, which converts apart from the text around it.
+    void add_character(
+        int run, char32_t c, std::string_view source, const QString& family, bool deleted);
+    // A child of run that is no text: item raw_item of it.
+    void add_raw(int run, int raw_item, bool deleted);
+
+private:
+    friend class RunPlanner;
+    struct Stretch
+    {
+        int run;
+        int raw_item; // -1: the text from begin to end
+        std::size_t begin;
+        std::size_t end;
+        std::string_view source;
+        QString family;
+        bool deleted;
+    };
+    std::u32string text_;
+    std::vector<Stretch> stretches_;
 };
 
 struct PlannedPiece
@@ -58,11 +80,15 @@ struct ConversionCounts
 // Whether text holds a Gurmukhi letter, sign or danda.
 bool holds_gurmukhi(QStringView text);
 
+inline constexpr std::size_t kPlanChunkCharacters = 64 * 1024;
+
 class RunPlanner
 {
 public:
-    // target: the registered encoding the text goes into.
-    RunPlanner(const FontEncodings& fonts, std::string_view target);
+    // target: the registered encoding the text goes into. Text of one source converts in chunks
+    // of at least chunk characters (the size changes nothing but memory).
+    RunPlanner(const FontEncodings& fonts, std::string_view target,
+        std::size_t chunk = kPlanChunkCharacters);
 
     // The encoding text set in family converts from, noting in counts a family that names none.
     // Into Unicode, text in a font that names a legacy encoding converts from it; into a legacy
@@ -72,19 +98,25 @@ public:
     std::string_view source_for(
         const QString& family, bool run_holds_gurmukhi, ConversionCounts& counts);
 
-    // The plan of a paragraph of runs whose elements are given in order.
-    ParagraphPlan plan(
-        const std::vector<PlanElement>& elements, int runs, ConversionCounts& counts) const;
+    // The plan of a paragraph of runs, its sources given by source_for.
+    ParagraphPlan plan(const PlanInput& input, int runs, ConversionCounts& counts) const;
 
 private:
-    void convert_group(const std::vector<PlanElement>& elements, std::size_t begin, std::size_t end,
-        ParagraphPlan& plan) const;
+    // Whether the text of source may convert apart before text[p].
+    bool may_cut(std::string_view source, std::u32string_view text, std::size_t p) const;
+    using Stretches = std::vector<PlanInput::Stretch>::const_iterator;
+    void convert_group(
+        const PlanInput& input, Stretches first, Stretches last, ParagraphPlan& plan) const;
 
     const FontEncodings& fonts_;
     const std::string_view target_;
     const bool into_unicode_;
     const PunjabiFontConverter converter_ {};
+    const MixedText mixed_;
+    const std::size_t chunk_;
     QHash<QString, std::string_view> encodings_; // family -> legacy encoding, as looked up
+    // source -> where its text may be cut, made as source_for first returns it
+    std::map<std::string_view, ChunkedConverter> cuts_;
 };
 
 } // namespace tolmerin
