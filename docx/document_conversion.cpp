@@ -23,16 +23,16 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
     SplicedBytes part(story.xml);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
         const ParagraphPlan plan = planner.plan(paragraph, counts);
-        auto begin = plan.pieces.begin();
+        const PlannedPiece* begin = plan.pieces.data();
+        const PlannedPiece* const pieces_end = begin + plan.pieces.size();
         for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
-            const auto end = std::find_if(begin, plan.pieces.end(),
+            const PlannedPiece* end = std::find_if(begin, pieces_end,
                 [run_index](const PlannedPiece& piece) { return piece.run != run_index; });
             if (plan.rewritten[std::size_t(run_index)]) {
                 const StoryRun& run = paragraph.runs[run_index];
                 part.replace(run.whole.begin, run.whole.end,
-                    rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
-                        styles.effective(paragraph.style, paragraph.cell, run.direct), face)
-                        .toUtf8());
+                    rewritten_run(story, run, begin, end,
+                        styles.effective(paragraph.style, paragraph.cell, run.direct), face));
             }
             begin = end;
         }

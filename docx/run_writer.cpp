@@ -29,20 +29,24 @@ int order_of(const QString& name)
     return int(std::size(kPropertyOrder)); // unknown: after all known ones
 }
 
-QString escaped(const std::u32string& text)
+void append_escaped(QString& xml, char32_t c)
 {
-    QString xml;
-    for (const char32_t c : text) {
-        if (c == U'&')
-            xml += QLatin1String("&amp;");
-        else if (c == U'<')
-            xml += QLatin1String("&lt;");
-        else if (c == U'>')
-            xml += QLatin1String("&gt;");
-        else if (xml_can_hold(c))
-            append_code_point(xml, c);
-    }
-    return xml;
+    if (c == U'&')
+        xml += QLatin1String("&amp;");
+    else if (c == U'<')
+        xml += QLatin1String("&lt;");
+    else if (c == U'>')
+        xml += QLatin1String("&gt;");
+    else if (xml_can_hold(c))
+        append_code_point(xml, c);
+}
+
+// Text is written out as UTF-8 this many characters at a time, never held whole as UTF-16.
+constexpr int kTextPieceUnits = 1 << 15;
+
+QByteArray bytes_of(const Story& story, const Slice& slice)
+{
+    return QByteArray(story.xml.constData() + slice.begin, slice.end - slice.begin);
 }
 
 class PropertiesBuilder
@@ -138,51 +142,58 @@ QString converted_properties(const Story& story, const StoryRun& run,
 
 } // namespace
 
-QString rewritten_run(const Story& story, const StoryRun& run,
-    const std::vector<PlannedPiece>& pieces, const RunProperties& effective,
-    const ConvertedFace& face)
+QByteArray rewritten_run(const Story& story, const StoryRun& run, const PlannedPiece* begin,
+    const PlannedPiece* end, const RunProperties& effective, const ConvertedFace& face)
 {
-    const QString start_tag = story.text_of(run.start_tag);
-    const QString own_properties = story.text_of(run.properties);
-    const QString new_properties = converted_properties(story, run, effective, face);
-    const QString prefix = run.prefix.isEmpty() ? QString() : run.prefix + ':';
-    const QString text_element = prefix + (run.deleted ? "delText" : "t");
-    const QString end_tag = "</" + prefix + "r>";
+    const QByteArray start_tag = bytes_of(story, run.start_tag);
+    const QByteArray own_properties = bytes_of(story, run.properties);
+    const QByteArray new_properties = converted_properties(story, run, effective, face).toUtf8();
+    const QByteArray prefix = run.prefix.isEmpty() ? QByteArray() : run.prefix.toUtf8() + ':';
+    const QByteArray text_element = prefix + (run.deleted ? "delText" : "t");
+    const QByteArray end_tag = "</" + prefix + "r>";
 
-    QString xml;
+    QByteArray xml;
     std::optional<bool> open; // whether the run being written holds converted text
-    std::u32string text;
-    const auto flush_text = [&] {
-        if (text.empty())
+    QString text; // escaped, not yet written
+    bool in_text = false; // a text element is open
+    const auto close_text = [&] {
+        if (!in_text)
             return;
-        xml += '<' + text_element + " xml:space=\"preserve\">" + escaped(text) + "</" + text_element
-            + '>';
+        xml += text.toUtf8() + "</" + text_element + '>';
         text.clear();
+        in_text = false;
     };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const PlannedPiece& piece = pieces[i];
-        bool converted = piece.converted;
-        if (piece.raw_item >= 0) {
+    for (const PlannedPiece* piece = begin; piece != end; ++piece) {
+        bool converted = piece->converted;
+        if (piece->raw_item >= 0) {
             // Anything that is no text stays with the text before it, or else after it.
-            const auto next = std::find_if(pieces.begin() + std::ptrdiff_t(i), pieces.end(),
-                [](const PlannedPiece& later) { return later.raw_item < 0; });
-            converted = open ? *open : next != pieces.end() && next->converted;
+            const PlannedPiece* next = std::find_if(
+                piece, end, [](const PlannedPiece& later) { return later.raw_item < 0; });
+            converted = open ? *open : next != end && next->converted;
         }
         if (open != converted) {
-            flush_text();
+            close_text();
             if (open)
                 xml += end_tag;
             xml += start_tag + (converted ? new_properties : own_properties);
             open = converted;
         }
-        if (piece.raw_item >= 0) {
-            flush_text();
-            xml += story.text_of(run.items[piece.raw_item].raw);
-        } else {
-            text.push_back(piece.c);
+        if (piece->raw_item >= 0) {
+            close_text();
+            xml += bytes_of(story, run.items[piece->raw_item].raw);
+            continue;
+        }
+        if (!in_text) {
+            xml += '<' + text_element + " xml:space=\"preserve\">";
+            in_text = true;
+        }
+        append_escaped(text, piece->c);
+        if (text.size() >= kTextPieceUnits) {
+            xml += text.toUtf8();
+            text.clear();
         }
     }
-    flush_text();
+    close_text();
     if (open)
         xml += end_tag;
     return xml;

@@ -8,8 +8,8 @@
 #include "paragraph_plan.h"
 #include "story.h"
 
+#include <QByteArray>
 #include <QString>
-#include <vector>
 
 namespace tolmerin {
 
@@ -19,9 +19,8 @@ struct ConvertedFace
     bool unicode; // the converted text is Unicode Gurmukhi
 };
 
-// The XML that replaces run, given its pieces in order and its effective properties.
-QString rewritten_run(const Story& story, const StoryRun& run,
-    const std::vector<PlannedPiece>& pieces, const RunProperties& effective,
-    const ConvertedFace& face);
+// The XML (UTF-8) that replaces run, given its pieces in order and its effective properties.
+QByteArray rewritten_run(const Story& story, const StoryRun& run, const PlannedPiece* begin,
+    const PlannedPiece* end, const RunProperties& effective, const ConvertedFace& face);
 
 } // namespace tolmerin
