@@ -27,11 +27,11 @@ QString text_of(const StoryParagraph& paragraph, const std::vector<PlannedPiece>
         const StoryRun& run = paragraph.runs[piece.run];
         if (run.deleted)
             continue;
-        if (piece.raw_item < 0) {
-            append_code_point(text, piece.c);
+        if (piece.raw_item() < 0) {
+            append_code_point(text, piece.c());
             continue;
         }
-        const QString& name = run.items[piece.raw_item].raw_name;
+        const QString& name = run.items[piece.raw_item()].raw_name;
         if (name == QLatin1String("tab"))
             text += QLatin1Char('\t');
         else if (name == QLatin1String("br") || name == QLatin1String("cr"))

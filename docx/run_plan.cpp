@@ -115,11 +115,12 @@ void RunPlanner::convert_group(
              ++stretch)
             plan.rewritten[std::size_t(stretch->run)] = true;
         for (std::size_t i = 0; i < output.size(); ++i)
-            pieces.push_back({stretch_at(from + origins[i])->run, -1, output[i], true});
+            pieces.push_back(
+                PlannedPiece::character(stretch_at(from + origins[i])->run, output[i], true));
     };
     const auto keep = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            pieces.push_back({stretch_at(i)->run, -1, text[i], false});
+            pieces.push_back(PlannedPiece::character(stretch_at(i)->run, text[i], false));
     };
     // In chunks cut where converting the pieces apart gives the same as the whole: the positions
     // of origin cost eight bytes a character.
@@ -158,13 +159,13 @@ ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCount
     const auto& stretches = input.stretches_;
     for (auto stretch = stretches.begin(); stretch != stretches.end();) {
         if (stretch->raw_item >= 0) {
-            plan.pieces.push_back({stretch->run, stretch->raw_item, 0, false});
+            plan.pieces.push_back(PlannedPiece::raw(stretch->run, stretch->raw_item));
             ++stretch;
             continue;
         }
         if (stretch->source.empty()) {
             for (std::size_t i = stretch->begin; i < stretch->end; ++i)
-                plan.pieces.push_back({stretch->run, -1, input.text_[i], false});
+                plan.pieces.push_back(PlannedPiece::character(stretch->run, input.text_[i], false));
             ++stretch;
             continue;
         }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <chunked_converter.h>
+#include <cstdint>
 #include <font_encodings.h>
 #include <map>
 #include <mixed_text.h>
@@ -50,12 +51,32 @@ private:
     std::vector<Stretch> stretches_;
 };
 
-struct PlannedPiece
+// One piece of a planned paragraph: a character, converted or kept as it was, or a child of its
+// run that is no text. Eight bytes, for a paragraph may hold millions.
+class PlannedPiece
 {
-    int run;
-    int raw_item = -1;
-    char32_t c = 0;
-    bool converted = false;
+public:
+    static PlannedPiece character(int run, char32_t c, bool converted)
+    {
+        return {run, std::uint32_t(c) | (converted ? kConverted : 0)};
+    }
+    static PlannedPiece raw(int run, int raw_item) { return {run, std::uint32_t(raw_item) | kRaw}; }
+
+    int run; // in the paragraph's runs
+    // The index of the run's child; -1 for a character.
+    int raw_item() const { return (value_ & kRaw) != 0 ? int(value_ & kValue) : -1; }
+    char32_t c() const { return (value_ & kRaw) != 0 ? 0 : char32_t(value_ & kValue); }
+    bool converted() const { return (value_ & kConverted) != 0; }
+
+private:
+    PlannedPiece(int run_index, std::uint32_t value)
+        : run(run_index)
+        , value_(value)
+    { }
+    static constexpr std::uint32_t kRaw = 1U << 31;
+    static constexpr std::uint32_t kConverted = 1U << 30;
+    static constexpr std::uint32_t kValue = kConverted - 1; // past any code point
+    std::uint32_t value_;
 };
 
 // The pieces in the order of their runs, each run's in one stretch, and which runs must be

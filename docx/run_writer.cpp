@@ -164,12 +164,12 @@ QByteArray rewritten_run(const Story& story, const StoryRun& run, const PlannedP
         in_text = false;
     };
     for (const PlannedPiece* piece = begin; piece != end; ++piece) {
-        bool converted = piece->converted;
-        if (piece->raw_item >= 0) {
+        bool converted = piece->converted();
+        if (piece->raw_item() >= 0) {
             // Anything that is no text stays with the text before it, or else after it.
             const PlannedPiece* next = std::find_if(
-                piece, end, [](const PlannedPiece& later) { return later.raw_item < 0; });
-            converted = open ? *open : next != end && next->converted;
+                piece, end, [](const PlannedPiece& later) { return later.raw_item() < 0; });
+            converted = open ? *open : next != end && next->converted();
         }
         if (open != converted) {
             close_text();
@@ -178,16 +178,16 @@ QByteArray rewritten_run(const Story& story, const StoryRun& run, const PlannedP
             xml += start_tag + (converted ? new_properties : own_properties);
             open = converted;
         }
-        if (piece->raw_item >= 0) {
+        if (piece->raw_item() >= 0) {
             close_text();
-            xml += bytes_of(story, run.items[piece->raw_item].raw);
+            xml += bytes_of(story, run.items[piece->raw_item()].raw);
             continue;
         }
         if (!in_text) {
             xml += '<' + text_element + " xml:space=\"preserve\">";
             in_text = true;
         }
-        append_escaped(text, piece->c);
+        append_escaped(text, piece->c());
         if (text.size() >= kTextPieceUnits) {
             xml += text.toUtf8();
             text.clear();

@@ -68,9 +68,9 @@ QStringList lines_of(const ParagraphPlan& plan)
     for (const PlannedPiece& piece : plan.pieces)
         lines << QStringLiteral("run %1 item %2 U+%3 %4")
                      .arg(piece.run)
-                     .arg(piece.raw_item)
-                     .arg(uint(piece.c), 4, 16, QLatin1Char('0'))
-                     .arg(piece.converted ? "converted" : "kept");
+                     .arg(piece.raw_item())
+                     .arg(uint(piece.c()), 4, 16, QLatin1Char('0'))
+                     .arg(piece.converted() ? "converted" : "kept");
     for (std::size_t run = 0; run < plan.rewritten.size(); ++run)
         lines
             << QStringLiteral("run %1 %2").arg(run).arg(plan.rewritten[run] ? "rewritten" : "kept");
