@@ -7,7 +7,9 @@
 #include "style_sheet.h"
 #include "xml_encoding.h"
 
+#include <QTemporaryFile>
 #include <algorithm>
+#include <memory>
 #include <registry.h>
 
 namespace tolmerin {
@@ -20,7 +22,11 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
 {
     const QByteArray original = package.take(part_name);
     const Story story {xml_as_utf8(original, part_name)};
-    SplicedBytes part(story.xml);
+    auto file = std::make_shared<QTemporaryFile>();
+    if (!file->open())
+        throw DocxError(QStringLiteral("cannot make a temporary file for %1: %2")
+                            .arg(part_name, file->errorString()));
+    SplicedBytes part(story.xml, *file);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
         const ParagraphPlan plan = planner.plan(paragraph, counts);
         const PlannedPiece* begin = plan.pieces.data();
@@ -40,7 +46,12 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
             part.flush();
     });
     part.flush();
-    package.replace(part_name, part.changed() ? part.take() : original);
+    if (!part.changed()) {
+        package.replace(part_name, original);
+        return;
+    }
+    part.finish();
+    package.replace(part_name, std::shared_ptr<QIODevice>(std::move(file)));
 }
 
 } // namespace

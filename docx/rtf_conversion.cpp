@@ -8,6 +8,7 @@
 #include "rtf_tokenizer.h"
 #include "spliced_bytes.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <optional>
 #include <registry.h>
@@ -76,7 +77,10 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
     const bool unicode = !config->moveRightCharacters.empty();
     RtfStoryReader reader(rtf, file_name, fonts);
     RtfPlanner planner(reader.font_table(), fonts, target.encoding);
-    SplicedBytes spliced(rtf);
+    QByteArray converted;
+    QBuffer out(&converted);
+    out.open(QIODevice::WriteOnly);
+    SplicedBytes spliced(rtf, out);
     std::optional<RtfFace> face;
     ConversionReport report;
     reader.read([&](const RtfParagraph& paragraph) {
@@ -99,8 +103,10 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
             spliced.flush();
     });
     spliced.flush();
-    if (spliced.changed())
-        rtf = spliced.take();
+    if (spliced.changed()) {
+        spliced.finish();
+        rtf = std::move(converted);
+    }
     return report;
 }
 

@@ -1,8 +1,11 @@
 // A part or a file rewritten as it is read: its own bytes up to each replaced stretch, then the
-// stretch's new bytes, so that everything not replaced stays byte for byte what it was.
+// stretch's new bytes, so that everything not replaced stays byte for byte what it was. Written
+// to a device as it goes, so that the new bytes are never held whole; throws DocxError when the
+// device fails.
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <vector>
 
 namespace tolmerin {
@@ -10,7 +13,8 @@ namespace tolmerin {
 class SplicedBytes
 {
 public:
-    explicit SplicedBytes(const QByteArray& source);
+    // out is open for writing; nothing is written to it until a replacement is flushed.
+    SplicedBytes(const QByteArray& source, QIODevice& out);
 
     // The bytes from begin to end replaced by bytes (inserted where begin is end).
     void replace(int begin, int end, QByteArray bytes);
@@ -18,8 +22,8 @@ public:
     void flush();
 
     bool changed() const { return changed_; }
-    // The new bytes, the rest of the source after the last replacement included.
-    QByteArray take();
+    // Writes the rest of the source after the last replacement.
+    void finish();
 
 private:
     struct Replacement
@@ -28,9 +32,11 @@ private:
         int end;
         QByteArray bytes;
     };
+    void write(const char* bytes, qint64 length);
+
     const QByteArray& source_;
+    QIODevice& out_;
     std::vector<Replacement> pending_;
-    QByteArray result_;
     int copied_ = 0;
     bool changed_ = false;
 };
