@@ -1,7 +1,7 @@
 #include "document_conversion.h"
 
 #include "package_layout.h"
-#include "run_writer.h"
+#include "paragraph_writer.h"
 #include "spliced_bytes.h"
 #include "story.h"
 #include "style_sheet.h"
@@ -28,20 +28,10 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
                             .arg(part_name, file->errorString()));
     SplicedBytes part(story.xml, *file);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
-        const ParagraphPlan plan = planner.plan(paragraph, counts);
-        const PlannedPiece* begin = plan.pieces.data();
-        const PlannedPiece* const pieces_end = begin + plan.pieces.size();
-        for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
-            const PlannedPiece* end = std::find_if(begin, pieces_end,
-                [run_index](const PlannedPiece& piece) { return piece.run != run_index; });
-            if (plan.rewritten[std::size_t(run_index)]) {
-                const StoryRun& run = paragraph.runs[run_index];
-                part.replace(run.whole.begin, run.whole.end,
-                    rewritten_run(story, run, begin, end,
-                        styles.effective(paragraph.style, paragraph.cell, run.direct), face));
-            }
-            begin = end;
-        }
+        ParagraphWriter writer(story, paragraph, styles, face, part);
+        writer.finish(planner.plan(paragraph, counts,
+            [&](const PlannedPiece* begin, const PlannedPiece* end,
+                const std::vector<RunFate>& fates) { writer.take(begin, end, fates); }));
         if (!paragraph.nested)
             part.flush();
     });

@@ -65,4 +65,10 @@ ParagraphPlan ParagraphPlanner::plan(const StoryParagraph& paragraph, Conversion
     return planner_.plan(input_of(paragraph, counts), int(paragraph.runs.size()), counts);
 }
 
+std::vector<RunFate> ParagraphPlanner::plan(
+    const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink)
+{
+    return planner_.plan(input_of(paragraph, counts), int(paragraph.runs.size()), counts, sink);
+}
+
 } // namespace tolmerin

@@ -18,6 +18,9 @@ public:
     ParagraphPlanner(const StyleSheet& styles, const FontEncodings& fonts, std::string_view target);
 
     ParagraphPlan plan(const StoryParagraph& paragraph, ConversionCounts& counts);
+    // The same given to sink as it is made; the runs' fates at its end.
+    std::vector<RunFate> plan(
+        const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink);
 
 private:
     PlanInput input_of(const StoryParagraph& paragraph, ConversionCounts& counts);

@@ -94,10 +94,9 @@ bool RunPlanner::may_cut(std::string_view source, std::u32string_view text, std:
         || (kind == CharacterKind::Kept && !QChar::isMark(uint(text[p - 1])));
 }
 
-void RunPlanner::convert_group(
-    const PlanInput& input, Stretches first, Stretches last, ParagraphPlan& plan) const
+void RunPlanner::convert_group(const PlanInput& input, Stretches first, Stretches last,
+    std::vector<RunFate>& fates, std::vector<PlannedPiece>& pieces, const PieceSink& sink) const
 {
-    std::vector<PlannedPiece>& pieces = plan.pieces;
     const std::size_t begin = first->begin;
     const std::u32string_view text
         = std::u32string_view(input.text_).substr(begin, std::prev(last)->end - begin);
@@ -106,14 +105,13 @@ void RunPlanner::convert_group(
         return std::upper_bound(first, last, begin + i,
             [](std::size_t at, const PlanInput::Stretch& stretch) { return at < stretch.end; });
     };
-    const std::size_t first_piece = pieces.size();
     std::vector<std::size_t> origins;
     const auto convert = [&](std::size_t from, std::size_t to) {
         const std::u32string output
             = converter_.convert_font(text.substr(from, to - from), source, target_, origins);
         for (auto stretch = stretch_at(from); stretch != last && stretch->begin < begin + to;
              ++stretch)
-            plan.rewritten[std::size_t(stretch->run)] = true;
+            fates[std::size_t(stretch->run)] = RunFate::Rewritten;
         for (std::size_t i = 0; i < output.size(); ++i)
             pieces.push_back(
                 PlannedPiece::character(stretch_at(from + origins[i])->run, output[i], true));
@@ -122,8 +120,8 @@ void RunPlanner::convert_group(
         for (std::size_t i = from; i < to; ++i)
             pieces.push_back(PlannedPiece::character(stretch_at(i)->run, text[i], false));
     };
-    // In chunks cut where converting the pieces apart gives the same as the whole: the positions
-    // of origin cost eight bytes a character.
+    // In chunks cut where converting the pieces apart gives the same as the whole, so that no
+    // more than a chunk is held as pieces and positions of origin.
     CharacterKind before = CharacterKind::Neutral;
     for (std::size_t from = 0; from < text.size();) {
         std::size_t to = from + chunk_;
@@ -142,30 +140,44 @@ void RunPlanner::convert_group(
                 before = stretch.gurmukhi ? CharacterKind::Gurmukhi : CharacterKind::Kept;
             }
         }
+        // A sign the conversion moved across a run boundary goes to the run it now stands in:
+        // the run of what follows it, so that every run's text stays in one piece and in order.
+        // Nothing moves across a cut, so the chunk's pieces are all there is to look at.
+        for (std::size_t i = pieces.size(); i-- > 1;)
+            pieces[i - 1].run = std::min(pieces[i - 1].run, pieces[i].run);
+        sink(pieces.data(), pieces.data() + pieces.size(), fates);
+        pieces.clear();
         from = to;
     }
-    // A sign the conversion moved across a run boundary goes to the run it now stands in: the
-    // run of what follows it, so that every run's text stays in one piece and in order.
-    for (std::size_t i = pieces.size(); i-- > first_piece + 1;)
-        pieces[i - 1].run = std::min(pieces[i - 1].run, pieces[i].run);
 }
 
-ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCounts& counts) const
+std::vector<RunFate> RunPlanner::plan(
+    const PlanInput& input, int runs, ConversionCounts& counts, const PieceSink& sink) const
 {
-    ParagraphPlan plan;
-    plan.rewritten.assign(std::size_t(runs), false);
-    const std::size_t characters = input.text_.size();
-    plan.pieces.reserve(characters + characters / 4 + input.stretches_.size());
+    std::vector<RunFate> fates(std::size_t(runs), RunFate::Kept);
     const auto& stretches = input.stretches_;
+    for (const PlanInput::Stretch& stretch : stretches) {
+        if (!stretch.source.empty())
+            fates[std::size_t(stretch.run)] = RunFate::Undecided;
+    }
+    std::vector<PlannedPiece> pieces; // not yet given to sink
+    const auto hand_over = [&] {
+        if (!pieces.empty())
+            sink(pieces.data(), pieces.data() + pieces.size(), fates);
+        pieces.clear();
+    };
     for (auto stretch = stretches.begin(); stretch != stretches.end();) {
         if (stretch->raw_item >= 0) {
-            plan.pieces.push_back(PlannedPiece::raw(stretch->run, stretch->raw_item));
+            pieces.push_back(PlannedPiece::raw(stretch->run, stretch->raw_item));
             ++stretch;
             continue;
         }
         if (stretch->source.empty()) {
-            for (std::size_t i = stretch->begin; i < stretch->end; ++i)
-                plan.pieces.push_back(PlannedPiece::character(stretch->run, input.text_[i], false));
+            for (std::size_t i = stretch->begin; i < stretch->end; ++i) {
+                pieces.push_back(PlannedPiece::character(stretch->run, input.text_[i], false));
+                if (pieces.size() >= chunk_)
+                    hand_over();
+            }
             ++stretch;
             continue;
         }
@@ -173,14 +185,20 @@ ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCount
         while (end != stretches.end() && end->raw_item < 0 && end->source == stretch->source
             && end->deleted == stretch->deleted)
             ++end;
-        convert_group(input, stretch, end, plan);
+        hand_over();
+        convert_group(input, stretch, end, fates, pieces, sink);
         stretch = end;
     }
+    for (RunFate& fate : fates) {
+        if (fate == RunFate::Undecided)
+            fate = RunFate::Kept;
+    }
+    hand_over();
 
     // Count each run once: converted from the family of its first converted character.
     QSet<int> counted;
     for (const PlanInput::Stretch& stretch : stretches) {
-        if (!plan.rewritten[std::size_t(stretch.run)] || counted.contains(stretch.run)
+        if (fates[std::size_t(stretch.run)] != RunFate::Rewritten || counted.contains(stretch.run)
             || stretch.source.empty())
             continue;
         counted.insert(stretch.run);
@@ -189,7 +207,21 @@ ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCount
         ++counts.converted_runs[source_font];
     }
     counts.runs_left_alone += runs - counted.size();
-    return plan;
+    return fates;
+}
+
+ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCounts& counts) const
+{
+    ParagraphPlan result;
+    const std::size_t characters = input.text_.size();
+    result.pieces.reserve(characters + characters / 4 + input.stretches_.size());
+    const std::vector<RunFate> fates = plan(input, runs, counts,
+        [&](const PlannedPiece* begin, const PlannedPiece* end, const std::vector<RunFate>&) {
+            result.pieces.insert(result.pieces.end(), begin, end);
+        });
+    for (const RunFate fate : fates)
+        result.rewritten.push_back(fate == RunFate::Rewritten);
+    return result;
 }
 
 } // namespace tolmerin

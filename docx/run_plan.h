@@ -13,6 +13,7 @@
 #include <chunked_converter.h>
 #include <cstdint>
 #include <font_encodings.h>
+#include <functional>
 #include <map>
 #include <mixed_text.h>
 #include <punjabi_font_converter.h>
@@ -88,6 +89,19 @@ struct ParagraphPlan
     std::vector<bool> rewritten; // by run
 };
 
+// What becomes of a run, as far as the planner has come.
+enum class RunFate : unsigned char
+{
+    Kept, // it holds nothing that converts: it stays as it is
+    Undecided, // nothing of it converted so far
+    Rewritten, // its text took part in a conversion
+};
+
+// Takes a paragraph's pieces in order, some at a time, with the fate of each run so far. Once a
+// piece of a later run comes, or the plan ends, a run that is not Rewritten stays as it is.
+using PieceSink = std::function<void(
+    const PlannedPiece* begin, const PlannedPiece* end, const std::vector<RunFate>& fates)>;
+
 // What a conversion did, for its report.
 struct ConversionCounts
 {
@@ -121,13 +135,18 @@ public:
 
     // The plan of a paragraph of runs, its sources given by source_for.
     ParagraphPlan plan(const PlanInput& input, int runs, ConversionCounts& counts) const;
+    // The same given to sink as it is made, never held whole; the runs' fates at its end.
+    std::vector<RunFate> plan(
+        const PlanInput& input, int runs, ConversionCounts& counts, const PieceSink& sink) const;
 
 private:
     // Whether the text of source may convert apart before text[p].
     bool may_cut(std::string_view source, std::u32string_view text, std::size_t p) const;
     using Stretches = std::vector<PlanInput::Stretch>::const_iterator;
-    void convert_group(
-        const PlanInput& input, Stretches first, Stretches last, ParagraphPlan& plan) const;
+    // Converts the text of one source from first to last, handing sink its pieces chunk by chunk.
+    void convert_group(const PlanInput& input, Stretches first, Stretches last,
+        std::vector<RunFate>& fates, std::vector<PlannedPiece>& pieces,
+        const PieceSink& sink) const;
 
     const FontEncodings& fonts_;
     const std::string_view target_;

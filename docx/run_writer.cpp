@@ -44,6 +44,11 @@ void append_escaped(QString& xml, char32_t c)
 // Text is written out as UTF-8 this many characters at a time, never held whole as UTF-16.
 constexpr int kTextPieceUnits = 1 << 15;
 
+QByteArray prefix_of(const StoryRun& run)
+{
+    return run.prefix.isEmpty() ? QByteArray() : run.prefix.toUtf8() + ':';
+}
+
 QByteArray bytes_of(const Story& story, const Slice& slice)
 {
     return QByteArray(story.xml.constData() + slice.begin, slice.end - slice.begin);
@@ -142,61 +147,71 @@ QString converted_properties(const Story& story, const StoryRun& run,
 
 } // namespace
 
-QByteArray rewritten_run(const Story& story, const StoryRun& run, const PlannedPiece* begin,
-    const PlannedPiece* end, const RunProperties& effective, const ConvertedFace& face)
-{
-    const QByteArray start_tag = bytes_of(story, run.start_tag);
-    const QByteArray own_properties = bytes_of(story, run.properties);
-    const QByteArray new_properties = converted_properties(story, run, effective, face).toUtf8();
-    const QByteArray prefix = run.prefix.isEmpty() ? QByteArray() : run.prefix.toUtf8() + ':';
-    const QByteArray text_element = prefix + (run.deleted ? "delText" : "t");
-    const QByteArray end_tag = "</" + prefix + "r>";
+RunRewriter::RunRewriter(const Story& story, const StoryRun& run, const RunProperties& effective,
+    const ConvertedFace& face)
+    : story_(story)
+    , run_(run)
+    , start_tag_(bytes_of(story, run.start_tag))
+    , own_properties_(bytes_of(story, run.properties))
+    , new_properties_(converted_properties(story, run, effective, face).toUtf8())
+    , text_element_(prefix_of(run) + (run.deleted ? "delText" : "t"))
+    , end_tag_("</" + prefix_of(run) + "r>")
+{ }
 
-    QByteArray xml;
-    std::optional<bool> open; // whether the run being written holds converted text
-    QString text; // escaped, not yet written
-    bool in_text = false; // a text element is open
-    const auto close_text = [&] {
-        if (!in_text)
-            return;
-        xml += text.toUtf8() + "</" + text_element + '>';
-        text.clear();
-        in_text = false;
-    };
-    for (const PlannedPiece* piece = begin; piece != end; ++piece) {
-        bool converted = piece->converted();
-        if (piece->raw_item() >= 0) {
-            // Anything that is no text stays with the text before it, or else after it.
-            const PlannedPiece* next = std::find_if(
-                piece, end, [](const PlannedPiece& later) { return later.raw_item() < 0; });
-            converted = open ? *open : next != end && next->converted();
-        }
-        if (open != converted) {
-            close_text();
-            if (open)
-                xml += end_tag;
-            xml += start_tag + (converted ? new_properties : own_properties);
-            open = converted;
-        }
-        if (piece->raw_item() >= 0) {
-            close_text();
-            xml += bytes_of(story, run.items[piece->raw_item()].raw);
-            continue;
-        }
-        if (!in_text) {
-            xml += '<' + text_element + " xml:space=\"preserve\">";
-            in_text = true;
-        }
-        append_escaped(text, piece->c());
-        if (text.size() >= kTextPieceUnits) {
-            xml += text.toUtf8();
-            text.clear();
-        }
-    }
+void RunRewriter::start(bool converted)
+{
     close_text();
-    if (open)
-        xml += end_tag;
-    return xml;
+    if (open_)
+        xml_ += end_tag_;
+    xml_ += start_tag_ + (converted ? new_properties_ : own_properties_);
+    open_ = converted;
+    for (const int item : leading_raw_)
+        xml_ += bytes_of(story_, run_.items[item].raw);
+    leading_raw_.clear();
+}
+
+void RunRewriter::close_text()
+{
+    if (!in_text_)
+        return;
+    xml_ += text_.toUtf8() + "</" + text_element_ + '>';
+    text_.clear();
+    in_text_ = false;
+}
+
+void RunRewriter::add(const PlannedPiece& piece)
+{
+    if (piece.raw_item() >= 0) {
+        // Anything that is no text stays with the text before it, or else after it.
+        if (!open_) {
+            leading_raw_.push_back(piece.raw_item());
+            return;
+        }
+        close_text();
+        xml_ += bytes_of(story_, run_.items[piece.raw_item()].raw);
+        return;
+    }
+    if (open_ != piece.converted())
+        start(piece.converted());
+    if (!in_text_) {
+        xml_ += '<' + text_element_ + " xml:space=\"preserve\">";
+        in_text_ = true;
+    }
+    append_escaped(text_, piece.c());
+    if (text_.size() >= kTextPieceUnits) {
+        xml_ += text_.toUtf8();
+        text_.clear();
+    }
+}
+
+void RunRewriter::finish()
+{
+    if (!open_ && !leading_raw_.empty())
+        start(false);
+    close_text();
+    if (open_)
+        xml_ += end_tag_;
+    open_.reset();
 }
 
 } // namespace tolmerin

@@ -31,6 +31,20 @@ void SplicedBytes::flush()
     pending_.clear();
 }
 
+void SplicedBytes::begin_replacing(int begin, int end)
+{
+    std::vector<Replacement> after;
+    std::vector<Replacement> before;
+    for (Replacement& replacement : pending_)
+        (replacement.end <= begin ? before : after).push_back(std::move(replacement));
+    pending_ = std::move(before);
+    flush();
+    pending_ = std::move(after);
+    changed_ = true;
+    write(source_.constData() + copied_, begin - copied_);
+    copied_ = end;
+}
+
 void SplicedBytes::finish()
 {
     write(source_.constData() + copied_, source_.size() - copied_);

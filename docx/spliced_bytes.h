@@ -20,6 +20,10 @@ public:
     void replace(int begin, int end, QByteArray bytes);
     // Writes out the replacements given so far; none given later may stand before them.
     void flush();
+    // Starts replacing the bytes from begin to end by those given to write_new, after writing out
+    // the replacements given so far that stand before begin; none given later may stand before end.
+    void begin_replacing(int begin, int end);
+    void write_new(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
 
     bool changed() const { return changed_; }
     // Writes the rest of the source after the last replacement.
