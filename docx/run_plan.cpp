@@ -34,22 +34,28 @@ bool holds_gurmukhi(QStringView text)
 void PlanInput::add_character(
     int run, char32_t c, std::string_view source, const QString& family, bool deleted)
 {
+    if (!source.empty()) {
+        if (families_.size() <= std::size_t(run))
+            families_.resize(std::size_t(run) + 1);
+        if (!families_[std::size_t(run)])
+            families_[std::size_t(run)] = family;
+    }
     if (!stretches_.empty()) {
         Stretch& last = stretches_.back();
-        if (last.raw_item < 0 && last.run == run && last.source == source && last.deleted == deleted
-            && (last.family.constData() == family.constData() || last.family == family)) {
+        if (last.raw_item < 0 && last.run == run && last.source == source
+            && last.deleted == deleted) {
             text_.push_back(c);
             ++last.end;
             return;
         }
     }
-    stretches_.push_back({run, -1, text_.size(), text_.size() + 1, source, family, deleted});
+    stretches_.push_back({run, -1, text_.size(), text_.size() + 1, source, deleted});
     text_.push_back(c);
 }
 
 void PlanInput::add_raw(int run, int raw_item, bool deleted)
 {
-    stretches_.push_back({run, raw_item, text_.size(), text_.size(), {}, {}, deleted});
+    stretches_.push_back({run, raw_item, text_.size(), text_.size(), {}, deleted});
 }
 
 RunPlanner::RunPlanner(const FontEncodings& fonts, std::string_view target, std::size_t chunk)
@@ -195,18 +201,16 @@ std::vector<RunFate> RunPlanner::plan(
     }
     hand_over();
 
-    // Count each run once: converted from the family of its first converted character.
-    QSet<int> counted;
-    for (const PlanInput::Stretch& stretch : stretches) {
-        if (fates[std::size_t(stretch.run)] != RunFate::Rewritten || counted.contains(stretch.run)
-            || stretch.source.empty())
+    // Count each run once: converted from the family of its first character that converts.
+    int counted = 0;
+    for (std::size_t run = 0; run < input.families_.size(); ++run) {
+        if (fates[run] != RunFate::Rewritten || !input.families_[run])
             continue;
-        counted.insert(stretch.run);
-        const QString source_font
-            = !stretch.family.isEmpty() ? stretch.family : QStringLiteral("(no font named)");
-        ++counts.converted_runs[source_font];
+        ++counted;
+        const QString& family = *input.families_[run];
+        ++counts.converted_runs[!family.isEmpty() ? family : QStringLiteral("(no font named)")];
     }
-    counts.runs_left_alone += runs - counted.size();
+    counts.runs_left_alone += runs - counted;
     return fates;
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <mixed_text.h>
+#include <optional>
 #include <punjabi_font_converter.h>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@
 namespace tolmerin {
 
 // The runs of a paragraph as the planner takes them: their text in one string, in stretches of
-// one run, source encoding, font and deletion each, with the runs' other children between. Held
-// as stretches, not characters, so that a paragraph costs little more than its text.
+// one run, source encoding and deletion each, with the runs' other children between. Held as
+// stretches, not characters, so that a paragraph costs little more than its text.
 class PlanInput
 {
 public:
@@ -45,11 +46,12 @@ private:
         std::size_t begin;
         std::size_t end;
         std::string_view source;
-        QString family;
         bool deleted;
     };
     std::u32string text_;
     std::vector<Stretch> stretches_;
+    // By run: the family of its first character that converts, which the report names.
+    std::vector<std::optional<QString>> families_;
 };
 
 // One piece of a planned paragraph: a character, converted or kept as it was, or a child of its
