@@ -77,7 +77,7 @@ OdtParagraphPlan OdtParagraphPlanner::plan(const OdtParagraph& paragraph, Conver
     result.properties.reserve(std::size_t(paragraph.runs.size()));
     result.converted_from.assign(std::size_t(paragraph.runs.size()), OdtSlot::Western);
     PlanInput input;
-    input.reserve(text.size());
+    input.reserve(int(text.size()));
     std::size_t next = 0; // in text
     auto end = ends.begin();
     for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {

@@ -13,12 +13,6 @@ ParagraphPlanner::ParagraphPlanner(
 PlanInput ParagraphPlanner::input_of(const StoryParagraph& paragraph, ConversionCounts& counts)
 {
     PlanInput input;
-    int units = 0;
-    for (const StoryRun& run : paragraph.runs) {
-        for (const RunItem& item : run.items)
-            units += item.text.size();
-    }
-    input.reserve(std::size_t(units));
     for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
         const StoryRun& run = paragraph.runs[run_index];
         const RunProperties resolved
@@ -38,6 +32,7 @@ PlanInput ParagraphPlanner::input_of(const StoryParagraph& paragraph, Conversion
                 continue;
             }
             const QString& text = item.text;
+            input.add_text(text);
             for (int i = 0; i < text.size(); ++i) {
                 char32_t c = text[i].unicode();
                 if (text[i].isHighSurrogate() && i + 1 < text.size()
@@ -53,7 +48,7 @@ PlanInput ParagraphPlanner::input_of(const StoryParagraph& paragraph, Conversion
                     looked_up[slot] = true;
                 }
                 const std::string_view source = run.opaque ? std::string_view() : sources[slot];
-                input.add_character(run_index, c, source, families[slot], run.deleted);
+                input.take_character(run_index, c, source, families[slot], run.deleted);
             }
         }
     }

@@ -25,7 +25,7 @@ ParagraphPlan RtfPlanner::plan(const RtfParagraph& paragraph, ConversionCounts& 
     for (const RtfChar& c : paragraph.chars)
         holds_gurmukhi[std::size_t(c.run)] = holds_gurmukhi[std::size_t(c.run)] || is_gurmukhi(c.c);
     PlanInput input;
-    input.reserve(paragraph.chars.size());
+    input.reserve(int(paragraph.chars.size()));
     int looked_up = -1; // the run whose fonts are below
     QString latin_family, complex_family;
     std::string_view latin_source, complex_source;

@@ -16,6 +16,15 @@ bool is_gurmukhi(char32_t c)
     return in_gurmukhi_block(c) || c == 0x0964 || c == 0x0965;
 }
 
+// The code point of text at unit at, which then stands past it; a surrogate pair before end is one.
+char32_t code_point_at(const QString& text, std::size_t& at, std::size_t end)
+{
+    const QChar unit = text[int(at++)];
+    if (unit.isHighSurrogate() && at < end && text[int(at)].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[int(at++)]);
+    return unit.unicode();
+}
+
 } // namespace
 
 void ConversionCounts::add(const ConversionCounts& other)
@@ -31,7 +40,7 @@ bool holds_gurmukhi(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return is_gurmukhi(c.unicode()); });
 }
 
-void PlanInput::add_character(
+void PlanInput::take_character(
     int run, char32_t c, std::string_view source, const QString& family, bool deleted)
 {
     if (!source.empty()) {
@@ -40,22 +49,32 @@ void PlanInput::add_character(
         if (!families_[std::size_t(run)])
             families_[std::size_t(run)] = family;
     }
+    const std::size_t units = c > 0xFFFF ? 2 : 1;
+    taken_ += units;
     if (!stretches_.empty()) {
         Stretch& last = stretches_.back();
         if (last.raw_item < 0 && last.run == run && last.source == source
             && last.deleted == deleted) {
-            text_.push_back(c);
-            ++last.end;
+            last.end += units;
             return;
         }
     }
-    stretches_.push_back({run, -1, text_.size(), text_.size() + 1, source, deleted});
-    text_.push_back(c);
+    stretches_.push_back({run, -1, taken_ - units, taken_, source, deleted});
+}
+
+void PlanInput::add_character(
+    int run, char32_t c, std::string_view source, const QString& family, bool deleted)
+{
+    if (c > 0xFFFF)
+        text_.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+    else
+        text_.append(QChar(char16_t(c)));
+    take_character(run, c, source, family, deleted);
 }
 
 void PlanInput::add_raw(int run, int raw_item, bool deleted)
 {
-    stretches_.push_back({run, raw_item, text_.size(), text_.size(), {}, deleted});
+    stretches_.push_back({run, raw_item, taken_, taken_, {}, deleted});
 }
 
 RunPlanner::RunPlanner(const FontEncodings& fonts, std::string_view target, std::size_t chunk)
@@ -86,63 +105,71 @@ std::string_view RunPlanner::source_for(
     return source;
 }
 
-bool RunPlanner::may_cut(std::string_view source, std::u32string_view text, std::size_t p) const
+bool RunPlanner::may_cut(std::string_view source, char32_t before, char32_t c) const
 {
-    if (!cuts_.at(source).is_cut(text, p))
+    const char32_t pair[] = {before, c};
+    if (!cuts_.at(source).is_cut(std::u32string_view(pair, 2), 1))
         return false;
     if (source != kUnicodeEncoding)
         return true;
     // Text out of Unicode splits into stretches, a neutral character going with its neighbours:
     // a piece cut right after a character of a kind of its own gets the stretches the whole would
     // give it. A combining mark takes the kind of the letter before it, so it does not do.
-    const CharacterKind kind = mixed_.kind_of(text[p - 1]);
+    const CharacterKind kind = mixed_.kind_of(before);
     return kind == CharacterKind::Gurmukhi
-        || (kind == CharacterKind::Kept && !QChar::isMark(uint(text[p - 1])));
+        || (kind == CharacterKind::Kept && !QChar::isMark(uint(before)));
 }
 
 void RunPlanner::convert_group(const PlanInput& input, Stretches first, Stretches last,
     std::vector<RunFate>& fates, std::vector<PlannedPiece>& pieces, const PieceSink& sink) const
 {
-    const std::size_t begin = first->begin;
-    const std::u32string_view text
-        = std::u32string_view(input.text_).substr(begin, std::prev(last)->end - begin);
+    const std::size_t end = std::prev(last)->end;
     const std::string_view source = first->source;
-    const auto stretch_at = [&](std::size_t i) {
-        return std::upper_bound(first, last, begin + i,
+    const auto stretch_at = [&](std::size_t unit) {
+        return std::upper_bound(first, last, unit,
             [](std::size_t at, const PlanInput::Stretch& stretch) { return at < stretch.end; });
     };
+    std::u32string chunk;
+    std::vector<std::size_t> units; // in the input's text, of each character of chunk, and its end
     std::vector<std::size_t> origins;
     const auto convert = [&](std::size_t from, std::size_t to) {
-        const std::u32string output
-            = converter_.convert_font(text.substr(from, to - from), source, target_, origins);
-        for (auto stretch = stretch_at(from); stretch != last && stretch->begin < begin + to;
+        const std::u32string output = converter_.convert_font(
+            std::u32string_view(chunk).substr(from, to - from), source, target_, origins);
+        for (auto stretch = stretch_at(units[from]); stretch != last && stretch->begin < units[to];
              ++stretch)
             fates[std::size_t(stretch->run)] = RunFate::Rewritten;
         for (std::size_t i = 0; i < output.size(); ++i)
-            pieces.push_back(
-                PlannedPiece::character(stretch_at(from + origins[i])->run, output[i], true));
+            pieces.push_back(PlannedPiece::character(
+                stretch_at(units[from + origins[i]])->run, output[i], true));
     };
     const auto keep = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            pieces.push_back(PlannedPiece::character(stretch_at(i)->run, text[i], false));
+            pieces.push_back(PlannedPiece::character(stretch_at(units[i])->run, chunk[i], false));
     };
     // In chunks cut where converting the pieces apart gives the same as the whole, so that no
-    // more than a chunk is held as pieces and positions of origin.
+    // more than a chunk is held as UTF-32, pieces and positions of origin.
     CharacterKind before = CharacterKind::Neutral;
-    for (std::size_t from = 0; from < text.size();) {
-        std::size_t to = from + chunk_;
-        while (to < text.size() && !may_cut(source, text, to))
-            ++to;
-        to = std::min(to, text.size());
+    for (std::size_t at = first->begin; at < end;) {
+        chunk.clear();
+        units.clear();
+        while (at < end) {
+            std::size_t next = at;
+            const char32_t c = code_point_at(input.text_, next, end);
+            if (chunk.size() >= chunk_ && may_cut(source, chunk.back(), c))
+                break;
+            chunk.push_back(c);
+            units.push_back(at);
+            at = next;
+        }
+        units.push_back(at);
         if (source != kUnicodeEncoding) {
-            convert(from, to);
+            convert(0, chunk.size());
         } else {
-            for (const TextStretch& stretch :
-                mixed_.stretches(text.substr(from, to - from), before)) {
+            for (const TextStretch& stretch : mixed_.stretches(chunk, before)) {
                 if (stretch.gurmukhi)
-                    convert(from + stretch.begin, from + stretch.end);
+                    convert(stretch.begin, stretch.end);
                 else
-                    keep(from + stretch.begin, from + stretch.end);
+                    keep(stretch.begin, stretch.end);
                 before = stretch.gurmukhi ? CharacterKind::Gurmukhi : CharacterKind::Kept;
             }
         }
@@ -153,7 +180,6 @@ void RunPlanner::convert_group(const PlanInput& input, Stretches first, Stretche
             pieces[i - 1].run = std::min(pieces[i - 1].run, pieces[i].run);
         sink(pieces.data(), pieces.data() + pieces.size(), fates);
         pieces.clear();
-        from = to;
     }
 }
 
@@ -179,8 +205,9 @@ std::vector<RunFate> RunPlanner::plan(
             continue;
         }
         if (stretch->source.empty()) {
-            for (std::size_t i = stretch->begin; i < stretch->end; ++i) {
-                pieces.push_back(PlannedPiece::character(stretch->run, input.text_[i], false));
+            for (std::size_t at = stretch->begin; at < stretch->end;) {
+                const char32_t c = code_point_at(input.text_, at, stretch->end);
+                pieces.push_back(PlannedPiece::character(stretch->run, c, false));
                 if (pieces.size() >= chunk_)
                     hand_over();
             }
@@ -217,7 +244,7 @@ std::vector<RunFate> RunPlanner::plan(
 ParagraphPlan RunPlanner::plan(const PlanInput& input, int runs, ConversionCounts& counts) const
 {
     ParagraphPlan result;
-    const std::size_t characters = input.text_.size();
+    const std::size_t characters = std::size_t(input.text_.size());
     result.pieces.reserve(characters + characters / 4 + input.stretches_.size());
     const std::vector<RunFate> fates = plan(input, runs, counts,
         [&](const PlannedPiece* begin, const PlannedPiece* end, const std::vector<RunFate>&) {

@@ -23,15 +23,22 @@
 
 namespace tolmerin {
 
-// The runs of a paragraph as the planner takes them: their text in one string, in stretches of
-// one run, source encoding and deletion each, with the runs' other children between. Held as
-// stretches, not characters, so that a paragraph costs little more than its text.
+// The runs of a paragraph as the planner takes them: their text in one UTF-16 string, in
+// stretches of one run, source encoding and deletion each, with the runs' other children between.
+// Held as stretches, not characters, so that a paragraph costs little more than its text; the
+// first text added is shared, not copied.
 class PlanInput
 {
 public:
-    void reserve(std::size_t characters) { text_.reserve(characters); }
-    // One character of run, converting from source (empty: it stays as it is), set in family (for
-    // the report); deleted: tracked deleted text, which converts apart from the text around it.
+    void reserve(int units) { text_.reserve(units); }
+    // Text whose characters take_character gives next.
+    void add_text(const QString& text) { text_ += text; }
+    // The next character of the text added, c, of run, converting from source (empty: it stays
+    // as it is), set in family (for the report); deleted: tracked deleted text, which converts
+    // apart from the text around it.
+    void take_character(
+        int run, char32_t c, std::string_view source, const QString& family, bool deleted);
+    // The same for a character not in the text added: it is added.
     void add_character(
         int run, char32_t c, std::string_view source, const QString& family, bool deleted);
     // A child of run that is no text: item raw_item of it.
@@ -43,13 +50,14 @@ private:
     {
         int run;
         int raw_item; // -1: the text from begin to end
-        std::size_t begin;
+        std::size_t begin; // in UTF-16 units
         std::size_t end;
         std::string_view source;
         bool deleted;
     };
-    std::u32string text_;
+    QString text_;
     std::vector<Stretch> stretches_;
+    std::size_t taken_ = 0; // units of text_ in stretches
     // By run: the family of its first character that converts, which the report names.
     std::vector<std::optional<QString>> families_;
 };
@@ -142,8 +150,8 @@ public:
         const PlanInput& input, int runs, ConversionCounts& counts, const PieceSink& sink) const;
 
 private:
-    // Whether the text of source may convert apart before text[p].
-    bool may_cut(std::string_view source, std::u32string_view text, std::size_t p) const;
+    // Whether the text of source may convert apart between before and c.
+    bool may_cut(std::string_view source, char32_t before, char32_t c) const;
     using Stretches = std::vector<PlanInput::Stretch>::const_iterator;
     // Converts the text of one source from first to last, handing sink its pieces chunk by chunk.
     void convert_group(const PlanInput& input, Stretches first, Stretches last,
