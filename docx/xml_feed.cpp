@@ -1,6 +1,7 @@
 #include "xml_feed.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tolmerin {
 
@@ -28,12 +29,8 @@ void XmlFeed::lex(char byte)
     before_[1] = byte;
     switch (state_) {
     case Lexer::Content:
-        if (byte == '<') {
+        if (byte == '<')
             state_ = Lexer::MarkupStart;
-        } else if (++content_bytes_ >= kTextPieceBytes && byte == ' ' && following_) {
-            insert_ = true;
-            content_bytes_ = 0;
-        }
         return;
     case Lexer::MarkupStart:
         content_bytes_ = 0;
@@ -80,20 +77,41 @@ bool XmlFeed::feed(QXmlStreamReader& reader)
 {
     if (fed_ >= utf8_.size())
         return false;
+    const char* const bytes = utf8_.constData();
     const int end = std::min(fed_ + kChunkBytes, int(utf8_.size()));
     QByteArray chunk;
     chunk.reserve(end - fed_ + kCommentUnits);
     int copied = fed_;
-    for (int at = fed_; at < end; ++at) {
-        lex(utf8_[at]);
-        if (!insert_)
+    for (int at = fed_; at < end;) {
+        if (state_ != Lexer::Content) {
+            lex(bytes[at++]);
             continue;
-        insert_ = false;
-        chunk.append(utf8_.constData() + copied, at - copied).append(kComment, kCommentUnits);
-        copied = at;
-        insertions_.push_back(at);
+        }
+        // Character data runs to the next "<": a comment goes before its first space once
+        // kTextPieceBytes of it have passed.
+        const auto* found = static_cast<const char*>(std::memchr(bytes + at, '<', end - at));
+        const int stop = found != nullptr ? int(found - bytes) : end;
+        while (at < stop) {
+            const int from = at + std::max(kTextPieceBytes - content_bytes_ - 1, 0);
+            const auto* space = following_ && from < stop
+                ? static_cast<const char*>(std::memchr(bytes + from, ' ', stop - from))
+                : nullptr;
+            if (space == nullptr) {
+                content_bytes_ += stop - at;
+                at = stop;
+                break;
+            }
+            const int before = int(space - bytes);
+            chunk.append(bytes + copied, before - copied).append(kComment, kCommentUnits);
+            copied = before;
+            insertions_.push_back(before);
+            content_bytes_ = 0;
+            at = before + 1;
+        }
+        if (stop < end)
+            lex(bytes[at++]);
     }
-    chunk.append(utf8_.constData() + copied, end - copied);
+    chunk.append(bytes + copied, end - copied);
     fed_ = end;
     reader.addData(chunk);
     return true;

@@ -34,6 +34,7 @@ private:
         CharacterData, // a CDATA section
         Instruction,
     };
+    // Follows the markup by one byte; character data is read in feed.
     void lex(char byte);
 
     const QByteArray& utf8_;
@@ -43,7 +44,6 @@ private:
     char before_[2] = {0, 0}; // the last two bytes, for the ends of comments and sections
     int content_bytes_ = 0; // of character data since the last markup or comment put in
     bool following_ = true; // false past a document type declaration
-    bool insert_ = false; // a comment goes before the byte just lexed
     std::deque<int> insertions_; // bytes of the part before which a comment was put in
     qint64 units_ = 0;
     int byte_ = 0;
