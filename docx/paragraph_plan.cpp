@@ -55,11 +55,6 @@ PlanInput ParagraphPlanner::input_of(const StoryParagraph& paragraph, Conversion
     return input;
 }
 
-ParagraphPlan ParagraphPlanner::plan(const StoryParagraph& paragraph, ConversionCounts& counts)
-{
-    return planner_.plan(input_of(paragraph, counts), int(paragraph.runs.size()), counts);
-}
-
 std::vector<RunFate> ParagraphPlanner::plan(
     const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink)
 {

@@ -17,8 +17,7 @@ class ParagraphPlanner
 public:
     ParagraphPlanner(const StyleSheet& styles, const FontEncodings& fonts, std::string_view target);
 
-    ParagraphPlan plan(const StoryParagraph& paragraph, ConversionCounts& counts);
-    // The same given to sink as it is made; the runs' fates at its end.
+    // The plan of the paragraph, given to sink as it is made; the runs' fates at its end.
     std::vector<RunFate> plan(
         const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink);
 
