@@ -57,11 +57,34 @@ bench: build
 	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_docx_bench
 	/usr/bin/time -f "program alone: peak memory %M KB" ./build/release/tools/tolmerin-convert --list >/dev/null
 	python3 scripts/bench-startup.py build/release/tools/tolmerin-convert
-	/usr/bin/time -f "200-page Word document to Unicode: %e s, peak memory %M KB" \
+	/usr/bin/time -a -o /dev/stdout -f "200-page Word document to Unicode: %e s, peak memory %M KB" \
 		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-200-pages.docx \
 		--to AnmolUni --output $(BENCH_FIXTURES)/bench-200-pages-unicode.docx 2>/dev/null
 	python3 -c "import sys, zipfile; print('its word/document.xml:', zipfile.ZipFile(sys.argv[1]) \
 		.getinfo('word/document.xml').file_size, 'bytes')" $(BENCH_FIXTURES)/bench-200-pages.docx
+	/usr/bin/time -a -o /dev/stdout -f "1,000-page Word document to Unicode: %e s (target: under 2 s), peak memory %M KB (target: under 65536)" \
+		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-1000-pages.docx \
+		--to AnmolUni --output $(BENCH_FIXTURES)/bench-1000-pages-unicode.docx 2>/dev/null
+	/usr/bin/time -a -o /dev/stdout -f "1,000-page Word document back to AnmolLipi: %e s (target: under 2 s), peak memory %M KB (target: under 65536)" \
+		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-1000-pages-unicode.docx \
+		--to AnmolLipi --output $(BENCH_FIXTURES)/bench-1000-pages-back.docx 2>/dev/null
+	/usr/bin/time -a -o /dev/stdout -f "one run of 100 MB in AnmolLipi to Unicode: %e s, peak memory %M KB (target: under 524288)" \
+		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/long-run-legacy.docx \
+		--to AnmolUni --output $(BENCH_FIXTURES)/long-run-legacy-unicode.docx 2>/dev/null
+	/usr/bin/time -a -o /dev/stdout -f "one run of 100 MB in Unicode to AnmolLipi: %e s, peak memory %M KB (target: under 524288)" \
+		./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/long-run-unicode.docx \
+		--to AnmolLipi --output $(BENCH_FIXTURES)/long-run-unicode-anmollipi.docx 2>/dev/null
+	rm $(BENCH_FIXTURES)/long-run-*.docx
+	python3 scripts/make-odt-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench
+	python3 scripts/make-rtf-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench
+	for kind in odt rtf; do \
+		/usr/bin/time -a -o /dev/stdout -f "200-page .$$kind to Unicode: %e s (target: under 0.5 s), peak memory %M KB" \
+			./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-200-pages.$$kind \
+			--to AnmolUni --output $(BENCH_FIXTURES)/bench-200-pages-unicode.$$kind 2>/dev/null; \
+		/usr/bin/time -a -o /dev/stdout -f "200-page .$$kind back to AnmolLipi: %e s (target: under 0.5 s), peak memory %M KB" \
+			./build/release/tools/tolmerin-convert --document $(BENCH_FIXTURES)/bench-200-pages-unicode.$$kind \
+			--to AnmolLipi --output $(BENCH_FIXTURES)/bench-200-pages-back.$$kind 2>/dev/null; \
+	done
 	./build/release/bench/write_sample_text 1024 > $(BENCH_FIXTURES)/prose-1GB.txt
 	/usr/bin/time -f "1 GB of prose to AnmolLipi, one thread: %e s (target: at most 2.8 s), peak memory %M KB (target: under 65536)" \
 		./build/release/tools/tolmerin-convert --jobs 1 --from AnmolUni --to AnmolLipi \

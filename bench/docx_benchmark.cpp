@@ -18,7 +18,8 @@ void convert_benchmark(benchmark::State& state, const DocxPackage& source, const
 {
     const FontEncodings fonts;
     const DocumentTarget target {encoding, encoding};
-    const qint64 bytes = source.find("word/document.xml")->data.size();
+    const PackagePart* part = source.find("word/document.xml");
+    const qint64 bytes = part->file ? part->file->size() : part->data.size(); // converted: a file
     for (auto _ : state) {
         DocxPackage package = source;
         benchmark::DoNotOptimize(convert_package(package, target, fonts).counts.runs_left_alone);

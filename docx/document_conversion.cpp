@@ -2,13 +2,15 @@
 
 #include "numbering_labels.h"
 #include "package_layout.h"
-#include "run_writer.h"
+#include "paragraph_writer.h"
 #include "spliced_bytes.h"
 #include "story.h"
 #include "style_sheet.h"
 #include "xml_encoding.h"
 
+#include <QTemporaryFile>
 #include <algorithm>
+#include <memory>
 #include <registry.h>
 #include <unicode_encodings.h>
 
@@ -22,27 +24,26 @@ void convert_story(DocxPackage& package, const QString& part_name, const StyleSh
 {
     const QByteArray original = package.take(part_name);
     const Story story {xml_as_utf8(original, part_name)};
-    SplicedBytes part(story.xml);
+    auto file = std::make_shared<QTemporaryFile>();
+    if (!file->open())
+        throw DocxError(QStringLiteral("cannot make a temporary file for %1: %2")
+                            .arg(part_name, file->errorString()));
+    SplicedBytes part(story.xml, *file);
     read_story(story, part_name, [&](const StoryParagraph& paragraph) {
-        const ParagraphPlan plan = planner.plan(paragraph, counts);
-        auto begin = plan.pieces.begin();
-        for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
-            const auto end = std::find_if(begin, plan.pieces.end(),
-                [run_index](const PlannedPiece& piece) { return piece.run != run_index; });
-            if (plan.rewritten[std::size_t(run_index)]) {
-                const StoryRun& run = paragraph.runs[run_index];
-                part.replace(run.whole.begin, run.whole.end,
-                    rewritten_run(story, run, std::vector<PlannedPiece>(begin, end),
-                        styles.effective(paragraph.style, paragraph.cell, run.direct), face)
-                        .toUtf8());
-            }
-            begin = end;
-        }
+        ParagraphWriter writer(story, paragraph, styles, face, part);
+        writer.finish(planner.plan(paragraph, counts,
+            [&](const PlannedPiece* begin, const PlannedPiece* end,
+                const std::vector<RunFate>& fates) { writer.take(begin, end, fates); }));
         if (!paragraph.nested)
             part.flush();
     });
     part.flush();
-    package.replace(part_name, part.changed() ? part.take() : original);
+    if (!part.changed()) {
+        package.replace(part_name, original);
+        return;
+    }
+    part.finish();
+    package.replace(part_name, std::shared_ptr<QIODevice>(std::move(file)));
 }
 
 } // namespace

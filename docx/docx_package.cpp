@@ -76,6 +76,40 @@ QByteArray read_entry(
     return data;
 }
 
+// libzip's source callback for a part held in a file: it reads the file from its start as the
+// archive is written.
+zip_int64_t read_part_file(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* file = static_cast<QIODevice*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        return file->seek(0) ? 0 : -1;
+    case ZIP_SOURCE_READ:
+        return file->read(static_cast<char*>(data), qint64(length));
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = zip_uint64_t(file->size());
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+        int* codes = static_cast<int*>(data);
+        codes[0] = ZIP_ER_READ;
+        codes[1] = 0;
+        return 2 * sizeof(int);
+    }
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 DocxPackage DocxPackage::read(const QString& path, Contents contents)
@@ -133,16 +167,35 @@ const PackagePart* DocxPackage::find(const QString& name) const
 void DocxPackage::replace(const QString& name, const QByteArray& data)
 {
     for (PackagePart& part : parts_) {
-        if (part.name == name)
+        if (part.name == name) {
             part.data = data;
+            part.file.reset();
+        }
+    }
+}
+
+void DocxPackage::replace(const QString& name, std::shared_ptr<QIODevice> file)
+{
+    for (PackagePart& part : parts_) {
+        if (part.name == name) {
+            part.data.clear();
+            part.file = file;
+        }
     }
 }
 
 QByteArray DocxPackage::take(const QString& name)
 {
     for (PackagePart& part : parts_) {
-        if (part.name == name)
+        if (part.name != name)
+            continue;
+        if (!part.file)
             return std::exchange(part.data, QByteArray());
+        const std::shared_ptr<QIODevice> file = std::exchange(part.file, nullptr);
+        if (!file->seek(0))
+            throw DocxError(
+                QStringLiteral("cannot read %1 back: %2").arg(name, file->errorString()));
+        return file->readAll();
     }
     return QByteArray();
 }
@@ -165,8 +218,9 @@ QByteArray zip_archive(const QList<PackagePart>& parts)
 
     // The parts stay alive until zip_close, which is when libzip reads them.
     for (const PackagePart& part : parts) {
-        zip_source_t* data
-            = zip_source_buffer(archive, part.data.constData(), zip_uint64_t(part.data.size()), 0);
+        zip_source_t* data = part.file
+            ? zip_source_function(archive, read_part_file, part.file.get())
+            : zip_source_buffer(archive, part.data.constData(), zip_uint64_t(part.data.size()), 0);
         const QByteArray name = part.name.toUtf8();
         const zip_int64_t index = data == nullptr
             ? -1

@@ -5,8 +5,10 @@
 #include "docx_error.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace tolmerin {
 
@@ -20,6 +22,9 @@ struct PackagePart
     QString name;
     QByteArray data; // uncompressed
     bool stored = false; // kept uncompressed in the archive
+    // When set, the part's bytes instead of data: a converted part written out as it was made,
+    // so that it is never held in memory whole.
+    std::shared_ptr<QIODevice> file = nullptr;
 };
 
 class DocxPackage
@@ -39,6 +44,8 @@ public:
     const PackagePart* find(const QString& name) const;
     // Replaces the data of an existing part.
     void replace(const QString& name, const QByteArray& data);
+    // Replaces the data of an existing part by the bytes of file, open for reading.
+    void replace(const QString& name, std::shared_ptr<QIODevice> file);
     // The data of an existing part, leaving it empty until replaced.
     QByteArray take(const QString& name);
 

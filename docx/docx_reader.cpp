@@ -20,24 +20,25 @@ QByteArray data_of(const DocxPackage& package, const QString& name)
     return part != nullptr ? part->data : QByteArray();
 }
 
-QString text_of(const StoryParagraph& paragraph, const std::vector<PlannedPiece>& pieces)
+// Appends the text of the pieces of paragraph from begin to end to text.
+void append_text(const StoryParagraph& paragraph, const PlannedPiece* begin,
+    const PlannedPiece* end, QString& text)
 {
-    QString text;
-    for (const PlannedPiece& piece : pieces) {
+    for (const PlannedPiece* it = begin; it != end; ++it) {
+        const PlannedPiece& piece = *it;
         const StoryRun& run = paragraph.runs[piece.run];
         if (run.deleted)
             continue;
-        if (piece.raw_item < 0) {
-            append_code_point(text, piece.c);
+        if (piece.raw_item() < 0) {
+            append_code_point(text, piece.c());
             continue;
         }
-        const QString& name = run.items[piece.raw_item].raw_name;
+        const QString& name = run.items[piece.raw_item()].raw_name;
         if (name == QLatin1String("tab"))
             text += QLatin1Char('\t');
         else if (name == QLatin1String("br") || name == QLatin1String("cr"))
             text += QLatin1Char('\n');
     }
-    return text;
 }
 
 } // namespace
@@ -57,7 +58,10 @@ QStringList read_docx_paragraphs(const QString& path, const FontEncodings& fonts
         read_story(story, part, [&](const StoryParagraph& paragraph) {
             if (paragraph.fallback)
                 return;
-            const QString text = text_of(paragraph, planner.plan(paragraph, counts).pieces);
+            QString text;
+            planner.plan(paragraph, counts,
+                [&](const PlannedPiece* begin, const PlannedPiece* end,
+                    const std::vector<RunFate>&) { append_text(paragraph, begin, end, text); });
             // The notes' separators and the empty paragraphs around headers are no text.
             if (!body && text.isEmpty())
                 return;

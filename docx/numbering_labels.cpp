@@ -117,28 +117,28 @@ std::optional<std::u32string> converted_label(
     const RunProperties resolved = styles.effective(QString(), TableCell {}, level.direct);
     const bool gurmukhi = holds_gurmukhi(level.label);
     ConversionCounts ignored; // a label is no run: the report counts runs
-    std::vector<PlanElement> elements;
+    PlanInput input;
     for (std::size_t i = 0; i < label.size(); ++i) {
         if (is_placeholder(label, i)) {
-            elements.push_back({0, int(i), 0, {}, {}, false});
+            input.add_raw(0, int(i), false);
             ++i;
             continue;
         }
         const FontSlot slot = font_slot_for(
             label[i], resolved.complex.value_or(false), resolved.east_asia_hint.value_or(false));
         const QString family = styles.family(resolved, slot);
-        elements.push_back(
-            {0, -1, label[i], planner.source_for(family, gurmukhi, ignored), family, false});
+        input.add_character(
+            0, label[i], planner.source_for(family, gurmukhi, ignored), family, false);
     }
-    const ParagraphPlan plan = planner.plan(elements, 1, ignored);
+    const ParagraphPlan plan = planner.plan(input, 1, ignored);
     if (!plan.rewritten[0])
         return std::nullopt;
     std::u32string converted;
     for (const PlannedPiece& piece : plan.pieces) {
-        if (piece.raw_item >= 0)
-            converted += label.substr(std::size_t(piece.raw_item), 2);
+        if (piece.raw_item() >= 0)
+            converted += label.substr(std::size_t(piece.raw_item()), 2);
         else
-            converted += piece.c;
+            converted += piece.c();
     }
     return converted;
 }

@@ -32,7 +32,7 @@ void rewrite_run(const QString& xml, const OdtParagraph& paragraph, int run_inde
 {
     const OdtRun& run = paragraph.runs[run_index];
     const std::vector<PlannedPiece>& pieces = plan.plan.pieces;
-    const auto converted = [&](const PlannedPiece& piece) { return piece.converted; };
+    const auto converted = [&](const PlannedPiece& piece) { return piece.converted(); };
     const OdtTextProperties& properties = plan.properties[std::size_t(run_index)];
     const OdtSlot from = plan.converted_from[std::size_t(run_index)];
     const auto first = pieces.begin() + std::ptrdiff_t(begin);

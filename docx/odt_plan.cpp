@@ -76,8 +76,8 @@ OdtParagraphPlan OdtParagraphPlanner::plan(const OdtParagraph& paragraph, Conver
     OdtParagraphPlan result;
     result.properties.reserve(std::size_t(paragraph.runs.size()));
     result.converted_from.assign(std::size_t(paragraph.runs.size()), OdtSlot::Western);
-    std::vector<PlanElement> stream;
-    stream.reserve(text.size());
+    PlanInput input;
+    input.reserve(int(text.size()));
     std::size_t next = 0; // in text
     auto end = ends.begin();
     for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
@@ -92,7 +92,7 @@ OdtParagraphPlan OdtParagraphPlanner::plan(const OdtParagraph& paragraph, Conver
         for (int item_index = 0; item_index < run.items.size(); ++item_index) {
             const OdtItem& item = run.items[item_index];
             if (!item.is_text()) {
-                stream.push_back({run_index, item_index, 0, {}, {}});
+                input.add_raw(run_index, item_index, false);
                 continue;
             }
             for (const std::size_t item_end = *end++; next < item_end; ++next) {
@@ -105,11 +105,11 @@ OdtParagraphPlan OdtParagraphPlanner::plan(const OdtParagraph& paragraph, Conver
                     result.converted_from[std::size_t(run_index)] = drawn_by[next];
                     converts = true;
                 }
-                stream.push_back({run_index, -1, text[next], source, family});
+                input.add_character(run_index, text[next], source, family, false);
             }
         }
     }
-    result.plan = planner_.plan(stream, int(paragraph.runs.size()), counts);
+    result.plan = planner_.plan(input, int(paragraph.runs.size()), counts);
     return result;
 }
 

@@ -16,10 +16,10 @@ QString text_of(const OdtParagraph& paragraph, const std::vector<PlannedPiece>& 
 {
     QString text;
     for (const PlannedPiece& piece : pieces) {
-        if (piece.raw_item < 0)
-            append_code_point(text, piece.c);
+        if (piece.raw_item() < 0)
+            append_code_point(text, piece.c());
         else
-            text += paragraph.runs[piece.run].items[piece.raw_item].raw_text;
+            text += paragraph.runs[piece.run].items[piece.raw_item()].raw_text;
     }
     return text;
 }

@@ -34,18 +34,19 @@ QString rewritten_odt_run(const QString& xml, const OdtRun& run,
         text.clear();
     };
     // Whether a plain space here is read as one: after a character that is none.
-    bool space_holds = begin > 0 && pieces[begin - 1].raw_item < 0 && pieces[begin - 1].c != U' ';
+    bool space_holds
+        = begin > 0 && pieces[begin - 1].raw_item() < 0 && pieces[begin - 1].c() != U' ';
     std::optional<bool> open; // whether the text being written is converted
     for (std::size_t i = begin; i < end; ++i) {
         const PlannedPiece& piece = pieces[i];
-        bool converted = piece.converted;
-        if (piece.raw_item >= 0) {
+        bool converted = piece.converted();
+        if (piece.raw_item() >= 0) {
             // A space, tab or line break stays with the text before it, or else after it.
             const auto next = std::find_if(pieces.begin() + std::ptrdiff_t(i),
                 pieces.begin() + std::ptrdiff_t(end),
-                [](const PlannedPiece& later) { return later.raw_item < 0; });
+                [](const PlannedPiece& later) { return later.raw_item() < 0; });
             converted
-                = open ? *open : next != pieces.begin() + std::ptrdiff_t(end) && next->converted;
+                = open ? *open : next != pieces.begin() + std::ptrdiff_t(end) && next->converted();
         }
         if (open != converted) {
             flush_text();
@@ -55,17 +56,17 @@ QString rewritten_odt_run(const QString& xml, const OdtRun& run,
                 result += span_start;
             open = converted;
         }
-        if (piece.raw_item >= 0) {
+        if (piece.raw_item() >= 0) {
             flush_text();
-            const PartRange& raw = run.items[piece.raw_item].raw;
+            const PartRange& raw = run.items[piece.raw_item()].raw;
             result.append(xml.constData() + raw.begin, raw.end - raw.begin);
             space_holds = false;
-        } else if (piece.c == U' ' && !space_holds) {
+        } else if (piece.c() == U' ' && !space_holds) {
             flush_text();
             result += space;
-        } else if (xml_can_hold(piece.c)) {
-            append_code_point(text, piece.c);
-            space_holds = piece.c != U' ';
+        } else if (xml_can_hold(piece.c())) {
+            append_code_point(text, piece.c());
+            space_holds = piece.c() != U' ';
         }
     }
     flush_text();

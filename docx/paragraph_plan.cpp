@@ -10,10 +10,9 @@ ParagraphPlanner::ParagraphPlanner(
     , planner_(fonts, target)
 { }
 
-std::vector<PlanElement> ParagraphPlanner::elements_of(
-    const StoryParagraph& paragraph, ConversionCounts& counts)
+PlanInput ParagraphPlanner::input_of(const StoryParagraph& paragraph, ConversionCounts& counts)
 {
-    std::vector<PlanElement> stream;
+    PlanInput input;
     for (int run_index = 0; run_index < paragraph.runs.size(); ++run_index) {
         const StoryRun& run = paragraph.runs[run_index];
         const RunProperties resolved
@@ -29,10 +28,18 @@ std::vector<PlanElement> ParagraphPlanner::elements_of(
         for (int item_index = 0; item_index < run.items.size(); ++item_index) {
             const RunItem& item = run.items[item_index];
             if (!item.is_text()) {
-                stream.push_back({run_index, item_index, 0, {}, {}, run.deleted});
+                input.add_raw(run_index, item_index, run.deleted);
                 continue;
             }
-            for (const char32_t c : item.text.toStdU32String()) {
+            const QString& text = item.text;
+            input.add_text(text);
+            for (int i = 0; i < text.size(); ++i) {
+                char32_t c = text[i].unicode();
+                if (text[i].isHighSurrogate() && i + 1 < text.size()
+                    && text[i + 1].isLowSurrogate()) {
+                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    ++i;
+                }
                 const auto slot
                     = static_cast<std::size_t>(font_slot_for(c, complex, east_asia_hint));
                 if (!looked_up[slot]) {
@@ -41,16 +48,17 @@ std::vector<PlanElement> ParagraphPlanner::elements_of(
                     looked_up[slot] = true;
                 }
                 const std::string_view source = run.opaque ? std::string_view() : sources[slot];
-                stream.push_back({run_index, -1, c, source, families[slot], run.deleted});
+                input.take_character(run_index, c, source, families[slot], run.deleted);
             }
         }
     }
-    return stream;
+    return input;
 }
 
-ParagraphPlan ParagraphPlanner::plan(const StoryParagraph& paragraph, ConversionCounts& counts)
+std::vector<RunFate> ParagraphPlanner::plan(
+    const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink)
 {
-    return planner_.plan(elements_of(paragraph, counts), int(paragraph.runs.size()), counts);
+    return planner_.plan(input_of(paragraph, counts), int(paragraph.runs.size()), counts, sink);
 }
 
 } // namespace tolmerin

@@ -17,10 +17,12 @@ class ParagraphPlanner
 public:
     ParagraphPlanner(const StyleSheet& styles, const FontEncodings& fonts, std::string_view target);
 
-    ParagraphPlan plan(const StoryParagraph& paragraph, ConversionCounts& counts);
+    // The plan of the paragraph, given to sink as it is made; the runs' fates at its end.
+    std::vector<RunFate> plan(
+        const StoryParagraph& paragraph, ConversionCounts& counts, const PieceSink& sink);
 
 private:
-    std::vector<PlanElement> elements_of(const StoryParagraph& paragraph, ConversionCounts& counts);
+    PlanInput input_of(const StoryParagraph& paragraph, ConversionCounts& counts);
 
     const StyleSheet& styles_;
     RunPlanner planner_;

@@ -8,6 +8,7 @@
 #include "rtf_tokenizer.h"
 #include "spliced_bytes.h"
 
+#include <QBuffer>
 #include <algorithm>
 #include <optional>
 #include <registry.h>
@@ -77,7 +78,10 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
     const bool unicode = is_unicode(*config);
     RtfStoryReader reader(rtf, file_name, fonts);
     RtfPlanner planner(reader.font_table(), fonts, target.encoding);
-    SplicedBytes spliced(rtf);
+    QByteArray converted;
+    QBuffer out(&converted);
+    out.open(QIODevice::WriteOnly);
+    SplicedBytes spliced(rtf, out);
     std::optional<RtfFace> face;
     ConversionReport report;
     reader.read([&](const RtfParagraph& paragraph) {
@@ -100,8 +104,10 @@ ConversionReport convert_rtf(QByteArray& rtf, const QString& file_name,
             spliced.flush();
     });
     spliced.flush();
-    if (spliced.changed())
-        rtf = spliced.take();
+    if (spliced.changed()) {
+        spliced.finish();
+        rtf = std::move(converted);
+    }
     return report;
 }
 

@@ -24,8 +24,8 @@ ParagraphPlan RtfPlanner::plan(const RtfParagraph& paragraph, ConversionCounts& 
     std::vector<bool> holds_gurmukhi(paragraph.runs.size(), false);
     for (const RtfChar& c : paragraph.chars)
         holds_gurmukhi[std::size_t(c.run)] = holds_gurmukhi[std::size_t(c.run)] || is_gurmukhi(c.c);
-    std::vector<PlanElement> elements;
-    elements.reserve(paragraph.chars.size());
+    PlanInput input;
+    input.reserve(int(paragraph.chars.size()));
     int looked_up = -1; // the run whose fonts are below
     QString latin_family, complex_family;
     std::string_view latin_source, complex_source;
@@ -33,7 +33,7 @@ ParagraphPlan RtfPlanner::plan(const RtfParagraph& paragraph, ConversionCounts& 
         const RtfChar& c = paragraph.chars[i];
         const RtfRun& run = paragraph.runs[std::size_t(c.run)];
         if (c.brk != RtfBreak::None) {
-            elements.push_back({c.run, int(i), 0, {}, {}, run.deleted});
+            input.add_raw(c.run, int(i), run.deleted);
             continue;
         }
         if (looked_up != c.run) {
@@ -48,10 +48,10 @@ ParagraphPlan RtfPlanner::plan(const RtfParagraph& paragraph, ConversionCounts& 
             looked_up = c.run;
         }
         const bool complex = is_gurmukhi(c.c);
-        elements.push_back({c.run, -1, c.c, complex ? complex_source : latin_source,
-            complex ? complex_family : latin_family, run.deleted});
+        input.add_character(c.run, c.c, complex ? complex_source : latin_source,
+            complex ? complex_family : latin_family, run.deleted);
     }
-    return planner_.plan(elements, int(paragraph.runs.size()), counts);
+    return planner_.plan(input, int(paragraph.runs.size()), counts);
 }
 
 } // namespace tolmerin

@@ -20,11 +20,11 @@ QString text_of(const RtfParagraph& paragraph, const std::vector<PlannedPiece>& 
     for (const PlannedPiece& piece : pieces) {
         if (paragraph.runs[std::size_t(piece.run)].deleted)
             continue;
-        if (piece.raw_item < 0) {
-            append_code_point(text, piece.c);
+        if (piece.raw_item() < 0) {
+            append_code_point(text, piece.c());
             continue;
         }
-        const RtfBreak brk = paragraph.chars[std::size_t(piece.raw_item)].brk;
+        const RtfBreak brk = paragraph.chars[std::size_t(piece.raw_item())].brk;
         text += brk == RtfBreak::Tab || brk == RtfBreak::Cell ? QLatin1Char('\t')
                                                               : QLatin1Char('\n');
     }

@@ -94,22 +94,22 @@ QByteArray rewritten_rtf_run(const RtfParagraph& paragraph, const RtfRun& run,
     QByteArray rtf;
     bool in_group = false;
     for (const PlannedPiece* piece = begin; piece != end; ++piece) {
-        if (piece->raw_item >= 0) {
-            append_break(rtf, paragraph.chars[std::size_t(piece->raw_item)].brk);
+        if (piece->raw_item() >= 0) {
+            append_break(rtf, paragraph.chars[std::size_t(piece->raw_item())].brk);
             continue;
         }
-        if (piece->converted != in_group) {
+        if (piece->converted() != in_group) {
             rtf += in_group ? QByteArray("}") : converted_group_start(run, face);
-            in_group = piece->converted;
+            in_group = piece->converted();
         }
-        if (append_ascii(rtf, piece->c))
+        if (append_ascii(rtf, piece->c()))
             continue;
-        const int byte = in_group && !face.unicode ? windows_1252_byte(piece->c) : -1;
+        const int byte = in_group && !face.unicode ? windows_1252_byte(piece->c()) : -1;
         if (byte >= 0) {
             rtf += "\\'";
             rtf += QByteArray::number(byte, 16).rightJustified(2, '0');
         } else {
-            append_unicode(rtf, piece->c, in_group ? 1 : run.unicode_skip);
+            append_unicode(rtf, piece->c(), in_group ? 1 : run.unicode_skip);
         }
     }
     if (in_group)

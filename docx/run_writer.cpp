@@ -29,20 +29,29 @@ int order_of(const QString& name)
     return int(std::size(kPropertyOrder)); // unknown: after all known ones
 }
 
-QString escaped(const std::u32string& text)
+void append_escaped(QString& xml, char32_t c)
 {
-    QString xml;
-    for (const char32_t c : text) {
-        if (c == U'&')
-            xml += QLatin1String("&amp;");
-        else if (c == U'<')
-            xml += QLatin1String("&lt;");
-        else if (c == U'>')
-            xml += QLatin1String("&gt;");
-        else if (xml_can_hold(c))
-            append_code_point(xml, c);
-    }
-    return xml;
+    if (c == U'&')
+        xml += QLatin1String("&amp;");
+    else if (c == U'<')
+        xml += QLatin1String("&lt;");
+    else if (c == U'>')
+        xml += QLatin1String("&gt;");
+    else if (xml_can_hold(c))
+        append_code_point(xml, c);
+}
+
+// Text is written out as UTF-8 this many characters at a time, never held whole as UTF-16.
+constexpr int kTextPieceUnits = 1 << 15;
+
+QByteArray prefix_of(const StoryRun& run)
+{
+    return run.prefix.isEmpty() ? QByteArray() : run.prefix.toUtf8() + ':';
+}
+
+QByteArray bytes_of(const Story& story, const Slice& slice)
+{
+    return QByteArray(story.xml.constData() + slice.begin, slice.end - slice.begin);
 }
 
 class PropertiesBuilder
@@ -138,54 +147,71 @@ QString converted_properties(const Story& story, const StoryRun& run,
 
 } // namespace
 
-QString rewritten_run(const Story& story, const StoryRun& run,
-    const std::vector<PlannedPiece>& pieces, const RunProperties& effective,
+RunRewriter::RunRewriter(const Story& story, const StoryRun& run, const RunProperties& effective,
     const ConvertedFace& face)
-{
-    const QString start_tag = story.text_of(run.start_tag);
-    const QString own_properties = story.text_of(run.properties);
-    const QString new_properties = converted_properties(story, run, effective, face);
-    const QString prefix = run.prefix.isEmpty() ? QString() : run.prefix + ':';
-    const QString text_element = prefix + (run.deleted ? "delText" : "t");
-    const QString end_tag = "</" + prefix + "r>";
+    : story_(story)
+    , run_(run)
+    , start_tag_(bytes_of(story, run.start_tag))
+    , own_properties_(bytes_of(story, run.properties))
+    , new_properties_(converted_properties(story, run, effective, face).toUtf8())
+    , text_element_(prefix_of(run) + (run.deleted ? "delText" : "t"))
+    , end_tag_("</" + prefix_of(run) + "r>")
+{ }
 
-    QString xml;
-    std::optional<bool> open; // whether the run being written holds converted text
-    std::u32string text;
-    const auto flush_text = [&] {
-        if (text.empty())
+void RunRewriter::start(bool converted)
+{
+    close_text();
+    if (open_)
+        xml_ += end_tag_;
+    xml_ += start_tag_ + (converted ? new_properties_ : own_properties_);
+    open_ = converted;
+    for (const int item : leading_raw_)
+        xml_ += bytes_of(story_, run_.items[item].raw);
+    leading_raw_.clear();
+}
+
+void RunRewriter::close_text()
+{
+    if (!in_text_)
+        return;
+    xml_ += text_.toUtf8() + "</" + text_element_ + '>';
+    text_.clear();
+    in_text_ = false;
+}
+
+void RunRewriter::add(const PlannedPiece& piece)
+{
+    if (piece.raw_item() >= 0) {
+        // Anything that is no text stays with the text before it, or else after it.
+        if (!open_) {
+            leading_raw_.push_back(piece.raw_item());
             return;
-        xml += '<' + text_element + " xml:space=\"preserve\">" + escaped(text) + "</" + text_element
-            + '>';
-        text.clear();
-    };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const PlannedPiece& piece = pieces[i];
-        bool converted = piece.converted;
-        if (piece.raw_item >= 0) {
-            // Anything that is no text stays with the text before it, or else after it.
-            const auto next = std::find_if(pieces.begin() + std::ptrdiff_t(i), pieces.end(),
-                [](const PlannedPiece& later) { return later.raw_item < 0; });
-            converted = open ? *open : next != pieces.end() && next->converted;
         }
-        if (open != converted) {
-            flush_text();
-            if (open)
-                xml += end_tag;
-            xml += start_tag + (converted ? new_properties : own_properties);
-            open = converted;
-        }
-        if (piece.raw_item >= 0) {
-            flush_text();
-            xml += story.text_of(run.items[piece.raw_item].raw);
-        } else {
-            text.push_back(piece.c);
-        }
+        close_text();
+        xml_ += bytes_of(story_, run_.items[piece.raw_item()].raw);
+        return;
     }
-    flush_text();
-    if (open)
-        xml += end_tag;
-    return xml;
+    if (open_ != piece.converted())
+        start(piece.converted());
+    if (!in_text_) {
+        xml_ += '<' + text_element_ + " xml:space=\"preserve\">";
+        in_text_ = true;
+    }
+    append_escaped(text_, piece.c());
+    if (text_.size() >= kTextPieceUnits) {
+        xml_ += text_.toUtf8();
+        text_.clear();
+    }
+}
+
+void RunRewriter::finish()
+{
+    if (!open_ && !leading_raw_.empty())
+        start(false);
+    close_text();
+    if (open_)
+        xml_ += end_tag_;
+    open_.reset();
 }
 
 } // namespace tolmerin

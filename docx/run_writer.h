@@ -8,7 +8,10 @@
 #include "paragraph_plan.h"
 #include "story.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tolmerin {
@@ -19,9 +22,37 @@ struct ConvertedFace
     bool unicode; // the converted text is Unicode Gurmukhi
 };
 
-// The XML that replaces run, given its pieces in order and its effective properties.
-QString rewritten_run(const Story& story, const StoryRun& run,
-    const std::vector<PlannedPiece>& pieces, const RunProperties& effective,
-    const ConvertedFace& face);
+// Writes the XML (UTF-8) that replaces run, given its pieces in order and its effective
+// properties, a few at a time.
+class RunRewriter
+{
+public:
+    RunRewriter(const Story& story, const StoryRun& run, const RunProperties& effective,
+        const ConvertedFace& face);
+
+    void add(const PlannedPiece& piece);
+    // Ends the run: no piece comes after.
+    void finish();
+    // The XML written so far and not yet taken.
+    QByteArray take() { return std::exchange(xml_, QByteArray()); }
+
+private:
+    void start(bool converted);
+    void close_text();
+
+    const Story& story_;
+    const StoryRun& run_;
+    const QByteArray start_tag_;
+    const QByteArray own_properties_;
+    const QByteArray new_properties_;
+    const QByteArray text_element_;
+    const QByteArray end_tag_;
+    QByteArray xml_;
+    std::optional<bool> open_; // whether the run being written holds converted text
+    // Children that are no text before the first text: they go with it, converted or not.
+    std::vector<int> leading_raw_;
+    QString text_; // escaped, not yet written
+    bool in_text_ = false; // a text element is open
+};
 
 } // namespace tolmerin

@@ -7,8 +7,9 @@
 
 namespace tolmerin {
 
-SplicedBytes::SplicedBytes(const QByteArray& source)
+SplicedBytes::SplicedBytes(const QByteArray& source, QIODevice& out)
     : source_(source)
+    , out_(out)
 { }
 
 void SplicedBytes::replace(int begin, int end, QByteArray bytes)
@@ -22,21 +23,42 @@ void SplicedBytes::flush()
     std::stable_sort(pending_.begin(), pending_.end(),
         [](const Replacement& a, const Replacement& b) { return a.begin < b.begin; });
     for (const Replacement& replacement : pending_) {
-        if (!changed_)
-            result_.reserve(source_.size() + source_.size() / 2);
         changed_ = true;
-        result_.append(source_.constData() + copied_, replacement.begin - copied_);
-        result_ += replacement.bytes;
+        write(source_.constData() + copied_, replacement.begin - copied_);
+        write(replacement.bytes.constData(), replacement.bytes.size());
         copied_ = replacement.end;
     }
     pending_.clear();
 }
 
-QByteArray SplicedBytes::take()
+void SplicedBytes::begin_replacing(int begin, int end)
 {
-    result_.append(source_.constData() + copied_, source_.size() - copied_);
-    result_.squeeze();
-    return std::move(result_);
+    std::vector<Replacement> after;
+    std::vector<Replacement> before;
+    for (Replacement& replacement : pending_)
+        (replacement.end <= begin ? before : after).push_back(std::move(replacement));
+    pending_ = std::move(before);
+    flush();
+    pending_ = std::move(after);
+    changed_ = true;
+    write(source_.constData() + copied_, begin - copied_);
+    copied_ = end;
+}
+
+void SplicedBytes::finish()
+{
+    write(source_.constData() + copied_, source_.size() - copied_);
+}
+
+void SplicedBytes::write(const char* bytes, qint64 length)
+{
+    for (qint64 written = 0; written < length;) {
+        const qint64 wrote = out_.write(bytes + written, length - written);
+        if (wrote <= 0)
+            throw DocxError(
+                QStringLiteral("cannot write the converted document: %1").arg(out_.errorString()));
+        written += wrote;
+    }
 }
 
 void refuse_writing_over(const QString& source, const QString& output)

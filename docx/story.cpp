@@ -2,6 +2,7 @@
 
 #include "docx_error.h"
 #include "word_xml.h"
+#include "xml_feed.h"
 
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -69,35 +70,6 @@ TableLook look_of(const QXmlStreamReader& reader)
     return look;
 }
 
-// The reader counts UTF-16 units; the slices are bytes of the UTF-8 part. Offsets only grow, so
-// one pass over the bytes turns the one into the other.
-class ByteOffsets
-{
-public:
-    explicit ByteOffsets(const QByteArray& utf8)
-        : utf8_(utf8)
-    {
-        if (utf8.startsWith("\xEF\xBB\xBF"))
-            byte_ = 3; // the reader does not count a byte order mark
-    }
-
-    int at(qint64 units)
-    {
-        while (units_ < units && byte_ < utf8_.size()) {
-            const auto lead = static_cast<unsigned char>(utf8_[byte_]);
-            const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            units_ += length == 4 ? 2 : 1;
-            byte_ += length;
-        }
-        return byte_;
-    }
-
-private:
-    const QByteArray& utf8_;
-    qint64 units_ = 0;
-    int byte_ = 0;
-};
-
 bool is_fallback(const QXmlStreamReader& reader)
 {
     return reader.name() == QLatin1String("Fallback")
@@ -105,35 +77,29 @@ bool is_fallback(const QXmlStreamReader& reader)
         == QLatin1String("http://schemas.openxmlformats.org/markup-compatibility/2006");
 }
 
-constexpr int kChunkBytes = 1 << 16; // what the XML reader is given at a time
-
 class StoryReader
 {
 public:
     StoryReader(const Story& story, const QString& part_name, const ParagraphVisitor& visit)
         : part_name_(part_name)
         , visit_(visit)
-        , offsets_(story.xml)
+        , xml_(story.xml)
+        , feed_(story.xml)
     { }
 
-    // Fed in chunks, the XML reader holds no more than one chunk of the part as text.
-    void read(const QByteArray& xml)
+    // Fed in chunks, the XML reader holds no more than a chunk of the part, and of a text.
+    void read()
     {
         QXmlStreamReader reader;
-        int fed = 0;
         while (true) {
             const int token_begin = offset_;
             reader.readNext();
             if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                && fed < xml.size()) {
-                const int chunk = std::min(kChunkBytes, int(xml.size()) - fed);
-                reader.addData(QByteArray::fromRawData(xml.constData() + fed, chunk));
-                fed += chunk;
+                && feed_.feed(reader))
                 continue;
-            }
             if (reader.atEnd() || reader.hasError())
                 break;
-            offset_ = offsets_.at(reader.characterOffset());
+            offset_ = feed_.byte_at(reader.characterOffset());
             if (reader.isStartElement()) {
                 ++depth_;
                 if (fallback_depth_ == 0 && is_fallback(reader))
@@ -246,6 +212,9 @@ private:
         } else if (is_word_element(reader, "t") || is_word_element(reader, "delText")) {
             run().deleted = is_word_element(reader, "delText");
             run().items.append(RunItem {});
+            // The text comes in pieces: room for it at once, its bytes being at least its units.
+            const int text_end = xml_.indexOf('<', offset_);
+            run().items.last().text.reserve((text_end < 0 ? xml_.size() : text_end) - offset_);
             open.text_depth = depth_;
         } else {
             RunItem item;
@@ -272,6 +241,7 @@ private:
                 return;
             }
             if (open.text_depth == depth_) {
+                run().items.last().text.squeeze();
                 open.text_depth = 0;
                 return;
             }
@@ -296,7 +266,8 @@ private:
 
     const QString part_name_;
     const ParagraphVisitor& visit_;
-    ByteOffsets offsets_;
+    const QByteArray& xml_;
+    XmlFeed feed_;
     QString prefix_;
     QList<StoryParagraph> open_paragraphs_;
     QList<OpenRun> runs_; // innermost last: a text box's runs lie inside another run
@@ -310,7 +281,7 @@ private:
 
 void read_story(const Story& story, const QString& part_name, const ParagraphVisitor& visit)
 {
-    StoryReader(story, part_name, visit).read(story.xml);
+    StoryReader(story, part_name, visit).read();
 }
 
 } // namespace tolmerin

@@ -2,8 +2,9 @@
 """Makes the Word documents that the document-conversion tests convert, into OUT_DIR.
 
 Each is written part by part with zipfile, so that every run, style and font is exactly as the
-test expects. Legacy-encoded text comes from tolmerin-convert. A 200-page document for the
-benchmark with --bench. Usage: make-docx-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
+test expects. Legacy-encoded text comes from tolmerin-convert. With --bench, the benchmark's
+documents too: 200 and 1,000 pages, and one run of 100 MB each way (legacy and Unicode).
+Usage: make-docx-fixtures.py TOLMERIN_CONVERT OUT_DIR [--bench]
 """
 import os
 import subprocess
@@ -191,8 +192,8 @@ def unicode_document():
             header=paragraph(run("ਪ੍ਰਿਥਵੀ Gazette")))
 
 
-def bench_document(pages=200):
-    """About 500,000 code points in 20,000 runs: legacy prose with English between."""
+def bench_document(pages):
+    """About 2,500 code points in 100 runs a page: legacy prose with English between."""
     sentences = [encode(s, "AnmolLipi") for s in (PRITHVI, KISAN, SCHOOL, PAPER)]
     paragraphs = []
     for page in range(pages):
@@ -202,7 +203,19 @@ def bench_document(pages=200):
                 runs.append(run(sentences[(page + line + i) % 4] + " ", font="AnmolLipi", bold=i == 2))
             runs.append(run(f"ref. {page}-{line} ", font="Times New Roman"))
             paragraphs.append(paragraph(*runs))
-    package(os.path.join(OUT, "bench-200-pages.docx"), "".join(paragraphs))
+    package(os.path.join(OUT, f"bench-{pages}-pages.docx"), "".join(paragraphs))
+
+
+def long_run_documents(megabytes=100):
+    """One paragraph of one run of about 100 MB of text, in AnmolLipi and in Unicode: a file of a
+    few hundred kilobytes whose memory must stay that of its run, not a multiple of it."""
+    for name, font, sentence in (("long-run-legacy", "AnmolLipi", encode(PRITHVI, "AnmolLipi")),
+                                 ("long-run-unicode", "Raavi", PRITHVI)):
+        sentence = escape(sentence + " ")
+        count = megabytes * 1000000 // len(sentence.encode())
+        text = sentence * count
+        body = f'<w:p><w:r>{rpr(font=font)}<w:t xml:space="preserve">{text}</w:t></w:r></w:p>'
+        package(os.path.join(OUT, name + ".docx"), body)
 
 
 def mapped_document():
@@ -296,4 +309,6 @@ table_style_document()
 numbered_document()
 bad_documents()
 if BENCH:
-    bench_document()
+    bench_document(200)
+    bench_document(1000)
+    long_run_documents()

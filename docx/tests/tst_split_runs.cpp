@@ -5,6 +5,7 @@
 #include "document_conversion.h"
 #include "docx_package.h"
 #include "docx_reader.h"
+#include "run_plan.h"
 #include "word_runs.h"
 
 #include <QTemporaryDir>
@@ -59,6 +60,48 @@ QByteArray document_of(const QList<QList<Cut>>& paragraphs, const QString& famil
         xml += "</w:p>";
     }
     return (xml + "</w:body></w:document>").toUtf8();
+}
+
+// The plan as text, a line a piece, for a comparison that names the piece that differs.
+QStringList lines_of(const ParagraphPlan& plan)
+{
+    QStringList lines;
+    for (const PlannedPiece& piece : plan.pieces)
+        lines << QStringLiteral("run %1 item %2 U+%3 %4")
+                     .arg(piece.run)
+                     .arg(piece.raw_item())
+                     .arg(uint(piece.c()), 4, 16, QLatin1Char('0'))
+                     .arg(piece.converted() ? "converted" : "kept");
+    for (std::size_t run = 0; run < plan.rewritten.size(); ++run)
+        lines
+            << QStringLiteral("run %1 %2").arg(run).arg(plan.rewritten[run] ? "rewritten" : "kept");
+    return lines;
+}
+
+// The plan of texts cut into runs at random, set in family, converted into target in chunks of
+// chunk characters.
+QList<QStringList> plans_of(const QList<std::u32string>& texts, const QString& family,
+    std::string_view target, std::size_t chunk)
+{
+    const FontEncodings fonts;
+    RunPlanner planner(fonts, target, chunk);
+    ConversionCounts counts;
+    const std::string_view source = planner.source_for(family, true, counts);
+    std::mt19937 random(7);
+    QList<QStringList> plans;
+    for (const std::u32string& text : texts) {
+        PlanInput input;
+        int run = 0;
+        for (const Cut& cut : cut_at_random(random, text)) {
+            for (const char32_t c : cut.text.toStdU32String())
+                input.add_character(run, c, source, family, false);
+            if (cut.bold)
+                input.add_raw(run, 0, false);
+            ++run;
+        }
+        plans.append(lines_of(planner.plan(input, run, counts)));
+    }
+    return plans;
 }
 
 } // namespace
@@ -122,6 +165,36 @@ private slots:
         }
         check(legacy_texts, encoding, legacy, kUnicodeEncoding, random);
         check(unicode, QStringLiteral("Raavi"), kUnicodeEncoding, legacy, random);
+    }
+
+    // A long run converts in chunks cut where the conversion allows: cut wherever it may be, even
+    // every character, the plan is the one of the whole, English and numbers among the Gurmukhi.
+    void chunks_change_nothing_data() { every_character_lands_in_one_run_data(); }
+
+    void chunks_change_nothing()
+    {
+        QFETCH(QString, encoding);
+        const std::string legacy = encoding.toStdString();
+        std::mt19937 random(std::hash<std::string>()(legacy) + 1);
+        const std::u32string others[] = {U"Book", U"ref. 25/12/2026", U"10:30", U"(A4)", U"\n"};
+        QList<std::u32string> unicode;
+        QList<std::u32string> legacy_texts;
+        for (int p = 0; p < kParagraphs; ++p) {
+            std::u32string text;
+            for (int w = 0; w < kWordsPerParagraph; ++w) {
+                const bool other = std::bernoulli_distribution(0.25)(random);
+                text += (w > 0 ? U" " : U"")
+                    + (other ? others[random() % std::size(others)] : random_word(random));
+            }
+            unicode.append(text + U"।");
+            legacy_texts.append(converter.convert_font(unicode.last(), kUnicodeEncoding, legacy));
+        }
+        for (const std::size_t chunk : {1, 2, 5}) {
+            QCOMPARE(plans_of(legacy_texts, encoding, kUnicodeEncoding, chunk),
+                plans_of(legacy_texts, encoding, kUnicodeEncoding, kPlanChunkCharacters));
+            QCOMPARE(plans_of(unicode, QStringLiteral("Raavi"), legacy, chunk),
+                plans_of(unicode, QStringLiteral("Raavi"), legacy, kPlanChunkCharacters));
+        }
     }
 };
 
