@@ -52,8 +52,9 @@ void App::update_conversion()
     const QString encoding = encoding_for_label(shown);
     const ConvertedText output = convert_for_target(conv, text, encoding);
     const FontResolution font = show_target_font(shown);
-    txtR->show_converted(output, face());
-    report_font(label, font, true, unencodable_of(output, encoding));
+    const Unencodable lacking = unencodable_of(output, encoding);
+    txtR->show_converted(output, face(), lacking.characters);
+    report_font(label, font, true, lacking);
     emit conversion_updated();
 }
 

@@ -46,6 +46,23 @@ QString content(const ConvertedPane& pane)
     return held;
 }
 
+// The characters of the pane marked as having no code in the target, a blank for each other one.
+QString marked(const ConvertedPane& pane)
+{
+    QString result;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.position() > 0)
+            result += ' ';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool lacking
+                = fragment.charFormat().underlineStyle() == QTextCharFormat::WaveUnderline;
+            result += lacking ? fragment.text() : QString(fragment.length(), ' ');
+        }
+    }
+    return result;
+}
+
 // The oracle: the content of a fresh pane given the text.
 QString as_shown_whole(const ConvertedText& converted)
 {
@@ -272,6 +289,22 @@ private slots:
         QVERIFY(scrolled > 0);
         pane.show_converted({{text + "more", true}}, "face");
         QCOMPARE(pane.verticalScrollBar()->value(), scrolled);
+    }
+
+    // Satluj has no code for U+0A41 and U+0A71: they stay as typed, and the face would draw
+    // something else, so they are marked with the letter they sit on. Copies are unchanged.
+    void what_the_target_has_no_code_for_is_marked()
+    {
+        ConvertedPane pane;
+        const ConvertedText converted = stretches(QStringLiteral("êੁੱåð |[Kaur]| ਉa"));
+        pane.show_converted(converted, "face", U"\u0A41\u0A71\u0A09");
+        QCOMPARE(marked(pane), "êੁੱ" + QString(8, ' ') + "ਉ ");
+        QCOMPARE(described(pane.converted()), described(converted));
+        // The same text with nothing lacking (another target) loses the marks.
+        pane.show_converted(converted, "face");
+        QCOMPARE(marked(pane), QString(13, ' '));
+        pane.show_converted(converted, "face", U"\u0A09");
+        QCOMPARE(marked(pane), QString(11, ' ') + "ਉ ");
     }
 
     // A letter with English names has a stretch in the Latin face every few words: its layout
