@@ -221,9 +221,15 @@ void ConvertedPane::show_converted(
     QTextCursor edit(document());
     // One edit block: the layout follows once, not after each stretch set in its own face.
     edit.beginEditBlock();
-    edit.setPosition(differs.begin);
-    edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
-    edit.removeSelectedText();
+    if (differs.begin == 0 && differs.shown_end == int(shown.text.size())) {
+        // A new document, as setPlainText makes it: Qt then lays out what is in view at once and
+        // the rest when the window is idle, not all of a long text before it shows any.
+        document()->clear();
+    } else {
+        edit.setPosition(differs.begin);
+        edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
     for (int begin = differs.begin; begin < differs.wanted_end;) {
         const Setting setting = Setting(wanted.settings[begin]);
         int stop = begin + 1;

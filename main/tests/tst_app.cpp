@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -378,6 +379,27 @@ private slots:
         w.source->setPlainText(kTyped);
         w.app.update_conversion();
         QCOMPARE(w.status->text(), status);
+    }
+
+    // A scroll bar that came with a long paste would narrow a pane and have Qt lay all of its
+    // text out a second time: half the time of a paste of a long letter.
+    void a_long_paste_leaves_the_panes_as_wide()
+    {
+        Window w;
+        w.app.resize(1000, 680);
+        w.app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app));
+        const int source_width = w.source->viewport()->width();
+        const int target_width = w.target->viewport()->width();
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines += kTyped;
+        QApplication::clipboard()->setText(lines.join('\n'));
+        w.source->paste();
+        w.app.update_conversion();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.source->viewport()->width(), source_width);
+        QCOMPARE(w.target->viewport()->width(), target_width);
     }
 
     // What the target has no code for is said and marked in the target pane, and the font said

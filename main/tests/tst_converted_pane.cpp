@@ -316,11 +316,33 @@ private slots:
         QString pieces = QStringLiteral("ਕਿਤਾਬ |");
         for (int i = 0; i < 200; ++i)
             pieces += QStringLiteral("[Harpreet Kaur]| ਘਰ\nਕਿਤਾਬ |");
-        int changes = 0;
-        connect(pane.document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+        int insertions = 0;
+        connect(pane.document(), &QTextDocument::contentsChange, this,
+            [&insertions](int, int, int added) { insertions += added > 0 ? 1 : 0; });
         pane.show_converted(stretches(pieces), "face");
         QCOMPARE(described(pane.converted()), described(stretches(pieces)));
-        QCOMPARE(changes, 1);
+        QCOMPARE(insertions, 1);
+    }
+
+    // A long text in place of all there was is laid out as far as it is seen, the rest when the
+    // window is idle: the converted text shows at once, not after all of it is laid out.
+    void a_whole_new_text_is_laid_out_from_what_is_seen()
+    {
+        ConvertedPane pane;
+        pane.resize(400, 300);
+        pane.show();
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i)
+            lines += QStringLiteral("ਕਿਤਾਬ ਘਰ ਵਿੱਚ ਹੈ।");
+        const QString text = lines.join('\n');
+        for (const QString& shown : {QString(), QStringLiteral("ਘਰ")}) {
+            pane.show_converted({{shown, true}}, "face");
+            QCoreApplication::processEvents();
+            pane.show_converted({{text, true}}, "face");
+            QCOMPARE(pane.document()->lastBlock().layout()->lineCount(), 0);
+            QTRY_VERIFY(pane.document()->lastBlock().layout()->lineCount() > 0);
+            QCOMPARE(pane.toPlainText(), text);
+        }
     }
 };
 
