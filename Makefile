@@ -1,5 +1,5 @@
 # The two entries of the README: `make run` and `make check`. Both install what is missing first.
-.PHONY: deps build run check check-release check-asan check-qt6 check-long package package-check bench fuzz format clean \
+.PHONY: deps build run check check-release check-asan check-qt6 check-long check-atspi package package-check bench fuzz format clean \
 	windows-deps windows-build windows windows-check windows-package-check windows-bench
 
 deps:
@@ -25,6 +25,11 @@ check-asan: deps
 # The long runs: the engine against its reference on many more random texts.
 check-long: build
 	ctest --test-dir build/release -L long --output-on-failure
+
+# The status line against a screen reader's own bus (AT-SPI), in an X server and a D-Bus session
+# of its own: outside `make check`, the ctest label `atspi`.
+check-atspi: build
+	ctest --test-dir build/release -L atspi --output-on-failure
 
 # The same suite against Qt 6, so that neither Qt rots; release only, to keep the time down.
 check-qt6: deps

@@ -6,6 +6,7 @@
 #include "sample_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -77,22 +78,22 @@ void BM_pause_in_typing(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A paste of the whole text into an empty source pane until the converted text is shown, the
-// throttle's wait left out.
+// A paste (Ctrl+V) of the whole text into an empty source pane until the converted text is
+// shown, the throttle's wait left out.
 void BM_paste_to_shown(benchmark::State& state)
 {
     Window window(0);
-    const QString text = Window::text_of(std::size_t(state.range(0)), state.range(1) != 0);
+    QApplication::clipboard()->setText(
+        Window::text_of(std::size_t(state.range(0)), state.range(1) != 0));
     for (auto _ : state) {
         state.PauseTiming();
+        // The benchmark runs the conversion itself; the throttle would run it a second time.
+        const QSignalBlocker unthrottled(window.source);
         window.source->clear();
         window.app.update_conversion();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        {
-            const QSignalBlocker unthrottled(window.source);
-            window.source->insertPlainText(text);
-        }
+        window.source->paste();
         window.app.update_conversion();
         QCoreApplication::processEvents();
     }

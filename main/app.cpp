@@ -67,6 +67,9 @@ template <class Pane> Pane* make_pane(const QString& label, const char* object_n
     pane->setFont(QFont(QStringLiteral("Raavi"), 12));
     // The clean-up makes a tab a blank anyway; Tab moves on, so the keyboard is never trapped.
     pane->setTabChangesFocus(true);
+    // A scroll bar that came with a long paste would narrow the pane and have the whole text laid
+    // out a second time.
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setAccessibleName(label);
     name_control(pane, object_name);
     return pane;

@@ -57,9 +57,10 @@ void App::update_conversion()
     const QString encoding = encoding_for_label(shown);
     const ConvertedText output = convert_for_target(conv, text, encoding);
     const FontResolution font = show_target_font(shown);
+    const Unencodable lacking = unencodable_of(output, encoding);
     txtR->set_text_direction(label_direction(shown));
-    txtR->show_converted(output, face());
-    report_font(label, font, true, unencodable_of(output, encoding));
+    txtR->show_converted(output, face(), lacking.characters);
+    report_font(label, font, true, lacking);
     emit conversion_updated();
 }
 

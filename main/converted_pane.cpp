@@ -1,5 +1,6 @@
 #include "converted_pane.h"
 
+#include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,12 +32,31 @@ QTextCharFormat kept_format()
     return kept;
 }
 
-// How a character is set: in the face, kept as typed, or in a format of the user's (pasted),
-// which no new text has.
+// The format that marks a character the target has no code for: the face would draw another
+// glyph in its place.
+QTextCharFormat lacking_format()
+{
+    QTextCharFormat lacking;
+    lacking.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    lacking.setUnderlineColor(QColor(0xdc, 0x35, 0x45));
+    lacking.setBackground(QColor(0xf8, 0xd7, 0xda));
+    return lacking;
+}
+
+// The formats new text is set in.
+struct Formats
+{
+    QTextCharFormat kept = kept_format();
+    QTextCharFormat lacking = lacking_format();
+};
+
+// How a character is set: in the face, kept as typed, marked as having no code in the target, or
+// in a format of the user's (pasted), which no new text has.
 enum Setting : char
 {
     kInFace,
     kKept,
+    kLacking,
     kForeign
 };
 
@@ -47,36 +67,77 @@ struct SetText
     QByteArray settings;
 };
 
-SetText set_text(const ConvertedText& converted)
+bool in_face(char setting)
+{
+    return setting == kInFace || setting == kLacking;
+}
+
+// The code point at at, and how many UTF-16 units it takes.
+std::pair<char32_t, int> code_point_at(const QString& text, int at)
+{
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[at], text[at + 1]), 2};
+    return {text[at].unicode(), 1};
+}
+
+// Marks each character in the face that lacking holds, with the signs around it: a mark of its
+// own would split the cluster the font draws as one, and a sign alone has no width to show it.
+void mark_lacking(SetText& set, const std::u32string& lacking)
+{
+    if (lacking.empty())
+        return;
+    const QString& text = set.text;
+    const int size = int(text.size());
+    for (int at = 0; at < size;) {
+        const auto [c, length] = code_point_at(text, at);
+        if (set.settings[at] == kKept || lacking.find(c) == std::u32string::npos) {
+            at += length;
+            continue;
+        }
+        int begin = at;
+        while (begin > 0 && text[begin].isMark() && in_face(set.settings[begin - 1]))
+            --begin;
+        int end = at + length;
+        while (end < size && text[end].isMark() && in_face(set.settings[end]))
+            ++end;
+        std::fill(set.settings.begin() + begin, set.settings.begin() + end, kLacking);
+        at = end;
+    }
+}
+
+SetText set_text(const ConvertedText& converted, const std::u32string& lacking)
 {
     SetText result;
     for (const ConvertedStretch& stretch : converted) {
         result.text += stretch.text;
         result.settings.append(int(stretch.text.size()), stretch.in_face ? kInFace : kKept);
     }
+    mark_lacking(result, lacking);
     return result;
 }
 
-Setting setting_of(const QTextCharFormat& format, const QTextCharFormat& kept)
+Setting setting_of(const QTextCharFormat& format, const Formats& formats)
 {
-    if (format == kept)
+    if (format == formats.kept)
         return kKept;
+    if (format == formats.lacking)
+        return kLacking;
     return format == QTextCharFormat() ? kInFace : kForeign;
 }
 
 // The document's raw text, each line break a paragraph separator that is set as the block it
 // opens.
-SetText set_text(const QTextDocument& document, const QTextCharFormat& kept)
+SetText set_text(const QTextDocument& document, const Formats& formats)
 {
     SetText result {document.toRawText(), QByteArray()};
     result.settings.fill(kInFace, int(result.text.size()));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.position() > 0)
-            result.settings[block.position() - 1] = setting_of(block.charFormat(), kept);
+            result.settings[block.position() - 1] = setting_of(block.charFormat(), formats);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             std::fill_n(result.settings.begin() + fragment.position(), fragment.length(),
-                setting_of(fragment.charFormat(), kept));
+                setting_of(fragment.charFormat(), formats));
         }
     }
     return result;
@@ -159,14 +220,15 @@ Qt::LayoutDirection ConvertedPane::text_direction() const
     return document()->defaultTextOption().textDirection();
 }
 
-void ConvertedPane::show_converted(const ConvertedText& converted, const QString& face)
+void ConvertedPane::show_converted(
+    const ConvertedText& converted, const QString& face, const std::u32string& lacking)
 {
     _face = face;
     // Only the stretch that differs is edited: Qt lays out just the paragraphs it touches, once,
     // and the pane keeps its scroll position.
-    const QTextCharFormat kept = kept_format();
-    const SetText shown = set_text(*document(), kept);
-    const SetText wanted = set_text(converted);
+    const Formats formats;
+    const SetText shown = set_text(*document(), formats);
+    const SetText wanted = set_text(converted, lacking);
     const Difference differs = difference(shown, wanted);
     if (differs.shown_end == differs.begin && differs.wanted_end == differs.begin)
         return;
@@ -175,15 +237,24 @@ void ConvertedPane::show_converted(const ConvertedText& converted, const QString
     QTextCursor edit(document());
     // One edit block: the layout follows once, not after each stretch set in its own face.
     edit.beginEditBlock();
-    edit.setPosition(differs.begin);
-    edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
-    edit.removeSelectedText();
+    if (differs.begin == 0 && differs.shown_end == int(shown.text.size())) {
+        // A new document, as setPlainText makes it: Qt then lays out what is in view at once and
+        // the rest when the window is idle, not all of a long text before it shows any.
+        document()->clear();
+    } else {
+        edit.setPosition(differs.begin);
+        edit.setPosition(differs.shown_end, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
     for (int begin = differs.begin; begin < differs.wanted_end;) {
+        const Setting setting = Setting(wanted.settings[begin]);
         int stop = begin + 1;
-        while (stop < differs.wanted_end && wanted.settings[stop] == wanted.settings[begin])
+        while (stop < differs.wanted_end && wanted.settings[stop] == setting)
             ++stop;
         edit.insertText(wanted.text.mid(begin, stop - begin),
-            wanted.settings[begin] == kKept ? kept : QTextCharFormat());
+            setting == kKept          ? formats.kept
+                : setting == kLacking ? formats.lacking
+                                      : QTextCharFormat());
         begin = stop;
     }
     edit.endEditBlock();

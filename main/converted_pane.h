@@ -1,10 +1,12 @@
-// The target pane: shows the converted text with its kept stretches in the Latin face, read-only,
-// and copies a selection (Ctrl+C, the context menu, drag) with both flavours of Copy Converted.
+// The target pane: shows the converted text with its kept stretches in the Latin face and what the
+// target has no code for marked, read-only, and copies a selection (Ctrl+C, the context menu,
+// drag) with both flavours of Copy Converted.
 #pragma once
 
 #include "converted_text.h"
 
 #include <QTextEdit>
+#include <string>
 
 namespace tolmerin {
 
@@ -16,8 +18,10 @@ public:
     explicit ConvertedPane(QWidget* parent = nullptr);
 
     // Makes the content converted, as a whole insertion into an empty pane would, by editing only
-    // the stretch that differs; face names the target font on the clipboard.
-    void show_converted(const ConvertedText& converted, const QString& face);
+    // the stretch that differs; face names the target font on the clipboard. The characters in
+    // the face that lacking holds, which the target has no code for, are marked where they stand.
+    void show_converted(const ConvertedText& converted, const QString& face,
+        const std::u32string& lacking = std::u32string());
     void set_face(const QString& face);
     const QString& face() const { return _face; }
     // The direction the lines run in, which copies of a selection keep too.

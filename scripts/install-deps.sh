@@ -20,6 +20,9 @@ packages=(
     fonts-lohit-guru fonts-noto-color-emoji fonts-noto-core
     # looking at the window headless, and driving it from outside: keys, clipboard, screenshots
     xvfb xauth xdotool xclip x11-apps netpbm
+    # the status line heard over AT-SPI (`make check-atspi`): the accessibility bus and registry,
+    # and the Python D-Bus bindings the check listens with
+    at-spi2-core python3-gi
     # the installation's checks, the .deb and the fresh Debian root it is tried in
     desktop-file-utils appstream groff-base dpkg-dev debootstrap
     # the Word writer and reader

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 #include <punjabi_font_converter.h>
@@ -22,6 +24,23 @@ using namespace tolmerin;
 namespace {
 
 using Window = WindowProbe;
+
+// The Unicode Gurmukhi of the pane's characters that a wavy underline marks.
+QString wavy_underlined(const QTextEdit* pane)
+{
+    QString marked;
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().underlineStyle() != QTextCharFormat::WaveUnderline)
+                continue;
+            for (const QChar c : it.fragment().text()) {
+                if (c >= QChar(0x0A00) && c <= QChar(0x0A7F))
+                    marked += c;
+            }
+        }
+    }
+    return marked;
+}
 
 QString engine(const QString& text, const char* to)
 {
@@ -371,7 +390,29 @@ private slots:
         QCOMPARE(w.status->text(), status);
     }
 
-    // What the target has no code for is said, and the font again once it is gone.
+    // A scroll bar that came with a long paste would narrow a pane and have Qt lay all of its
+    // text out a second time: half the time of a paste of a long letter.
+    void a_long_paste_leaves_the_panes_as_wide()
+    {
+        Window w;
+        w.app.resize(1000, 680);
+        w.app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app));
+        const int source_width = w.source->viewport()->width();
+        const int target_width = w.target->viewport()->width();
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines += kTyped;
+        QApplication::clipboard()->setText(lines.join('\n'));
+        w.source->paste();
+        w.app.update_conversion();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.source->viewport()->width(), source_width);
+        QCOMPARE(w.target->viewport()->width(), target_width);
+    }
+
+    // What the target has no code for is said and marked in the target pane, and the font said
+    // again once it is gone.
     void characters_the_target_cannot_hold_are_named()
     {
         Window w;
@@ -380,9 +421,11 @@ private slots:
         w.app.update_conversion();
         QCOMPARE(
             w.status->text(), QStringLiteral("\u26A0 7 characters have no Satluj code: ◌ੁ ◌ੱ ਉ ◌ੋ"));
+        QCOMPARE(wavy_underlined(w.target), QStringLiteral("ੁੱਉੱੁੱੋ"));
         w.source->setPlainText(QStringLiteral("ਕਿਤਾਬ"));
         w.app.update_conversion();
         QVERIFY2(!w.status->text().contains("no Satluj code"), qPrintable(w.status->text()));
+        QCOMPARE(wavy_underlined(w.target), QString());
     }
 
     void a_blank_source_empties_the_target_and_still_reports_the_font()

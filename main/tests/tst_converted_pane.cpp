@@ -46,6 +46,23 @@ QString content(const ConvertedPane& pane)
     return held;
 }
 
+// The characters of the pane marked as having no code in the target, a blank for each other one.
+QString marked(const ConvertedPane& pane)
+{
+    QString result;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.position() > 0)
+            result += ' ';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const bool lacking
+                = fragment.charFormat().underlineStyle() == QTextCharFormat::WaveUnderline;
+            result += lacking ? fragment.text() : QString(fragment.length(), ' ');
+        }
+    }
+    return result;
+}
+
 // The oracle: the content of a fresh pane given the text.
 QString as_shown_whole(const ConvertedText& converted)
 {
@@ -274,6 +291,22 @@ private slots:
         QCOMPARE(pane.verticalScrollBar()->value(), scrolled);
     }
 
+    // Satluj has no code for U+0A41 and U+0A71: they stay as typed, and the face would draw
+    // something else, so they are marked with the letter they sit on. Copies are unchanged.
+    void what_the_target_has_no_code_for_is_marked()
+    {
+        ConvertedPane pane;
+        const ConvertedText converted = stretches(QStringLiteral("êੁੱåð |[Kaur]| ਉa"));
+        pane.show_converted(converted, "face", U"\u0A41\u0A71\u0A09");
+        QCOMPARE(marked(pane), "êੁੱ" + QString(8, ' ') + "ਉ ");
+        QCOMPARE(described(pane.converted()), described(converted));
+        // The same text with nothing lacking (another target) loses the marks.
+        pane.show_converted(converted, "face");
+        QCOMPARE(marked(pane), QString(13, ' '));
+        pane.show_converted(converted, "face", U"\u0A09");
+        QCOMPARE(marked(pane), QString(11, ' ') + "ਉ ");
+    }
+
     // A letter with English names has a stretch in the Latin face every few words: its layout
     // must follow the whole edit once, not each stretch (minutes for a long letter).
     void a_text_of_many_stretches_is_one_change()
@@ -283,11 +316,37 @@ private slots:
         QString pieces = QStringLiteral("ਕਿਤਾਬ |");
         for (int i = 0; i < 200; ++i)
             pieces += QStringLiteral("[Harpreet Kaur]| ਘਰ\nਕਿਤਾਬ |");
-        int changes = 0;
-        connect(pane.document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
+        int insertions = 0;
+        connect(pane.document(), &QTextDocument::contentsChange, this,
+            [&insertions](int, int, int added) { insertions += added > 0 ? 1 : 0; });
         pane.show_converted(stretches(pieces), "face");
         QCOMPARE(described(pane.converted()), described(stretches(pieces)));
-        QCOMPARE(changes, 1);
+        QCOMPARE(insertions, 1);
+    }
+
+    // A long text in place of all there was is laid out as far as it is seen, the rest when the
+    // window is idle: the converted text shows at once, not after all of it is laid out.
+    void a_whole_new_text_is_laid_out_from_what_is_seen()
+    {
+        if (QSysInfo::productType() == QLatin1String("windows"))
+            QSKIP("under Wine Qt lays the whole new text out at once (cause not yet known)");
+        ConvertedPane pane;
+        // As in the window: a scroll bar that came with the text would have it all laid out anew.
+        pane.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pane.resize(400, 300);
+        pane.show();
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i)
+            lines += QStringLiteral("ਕਿਤਾਬ ਘਰ ਵਿੱਚ ਹੈ।");
+        const QString text = lines.join('\n');
+        for (const QString& shown : {QString(), QStringLiteral("ਘਰ")}) {
+            pane.show_converted({{shown, true}}, "face");
+            QCoreApplication::processEvents();
+            pane.show_converted({{text, true}}, "face");
+            QCOMPARE(pane.document()->lastBlock().layout()->lineCount(), 0);
+            QTRY_VERIFY(pane.document()->lastBlock().layout()->lineCount() > 0);
+            QCOMPARE(pane.toPlainText(), text);
+        }
     }
 };
 
