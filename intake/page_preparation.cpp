@@ -204,6 +204,7 @@ PreparedPage prepare_page(const QImage& image, int stated_dpi, const std::atomic
         page.turned_degrees = skew;
     }
     page.columns = has_columns(bilevel.get(), page.dpi);
+    page.tables = ruled_tables(bilevel.get(), page.dpi);
     return page;
 }
 

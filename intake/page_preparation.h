@@ -1,8 +1,11 @@
 // What a page image goes through before Tesseract reads it: kept in 8-bit gray, for Tesseract to
 // threshold and to read its letters from; its resolution taken only when plausible; speckles
-// filtered out where it has many; its paper made one shade; turned straight; its columns found.
+// filtered out where it has many; its paper made one shade; turned straight; its columns and its
+// ruled tables found.
 // An empty image gives an empty page.
 #pragma once
+
+#include "ruled_tables.h"
 
 #include <QImage>
 #include <atomic>
@@ -35,11 +38,13 @@ struct PreparedPage
     bool despeckled = false;
     double turned_degrees = 0;
     bool columns = false; // a gutter parts its print
+    std::vector<RuledTable> tables;
 };
 
 // The page in gray (colour weighed in); median-filtered when it holds more than
 // kMostSpecksPerSquareInch; its background flattened; turned straight when its lines show a skew
-// surely; its columns told. Once *cancel is true, between steps, an empty page.
+// surely; its columns told and its ruled tables found. Once *cancel is true, between steps, an
+// empty page.
 PreparedPage prepare_page(
     const QImage& image, int stated_dpi, const std::atomic<bool>* cancel = nullptr);
 
