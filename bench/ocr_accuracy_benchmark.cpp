@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <image_reader.h>
+#include <limits>
 #include <ocr_accuracy.h>
 #include <ocr_engine.h>
 #include <page_preparation.h>
@@ -52,12 +53,20 @@ qint64 processor_milliseconds()
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
+// Each page is read this many times and its fastest reading counted: work of others on the
+// machine only ever adds time.
+constexpr int kReadings = 3;
+
 template <typename Read> Reading timed(Read read, const QString& reference)
 {
-    const qint64 start = processor_milliseconds();
-    const QString text = read();
     Reading reading;
-    reading.milliseconds = processor_milliseconds() - start;
+    QString text;
+    for (int i = 0; i < kReadings; ++i) {
+        const qint64 start = processor_milliseconds();
+        text = read();
+        const qint64 elapsed = processor_milliseconds() - start;
+        reading.milliseconds = i == 0 ? elapsed : std::min(reading.milliseconds, elapsed);
+    }
     reading.accuracy = ocr_accuracy(text, reference);
     return reading;
 }
@@ -111,12 +120,12 @@ int main(int argc, char** argv)
         const QImage image = read_image(path);
         const QString reference = reference_text_of(path);
         const Reading before = timed([&] { return plain.read(image); }, reference);
-        qint64 preparing = 0;
+        qint64 preparing = std::numeric_limits<qint64>::max();
         const Reading now = timed(
             [&] {
                 const qint64 start = processor_milliseconds();
                 PreparedPage page = prepare_page(image, stated_dpi(image));
-                preparing = processor_milliseconds() - start;
+                preparing = std::min(preparing, processor_milliseconds() - start);
                 return engine.recognize(std::move(page));
             },
             reference);
