@@ -3,10 +3,10 @@
 
 Each page is Punjabi office prose, with English names, e-mail addresses and dates, drawn by
 Pango's pango-view in a Gurmukhi font of this machine and degraded by ImageMagick's convert as
-scans and photos are: blur, noise, a turn of 2 or 3 degrees, JPEG at quality 40, a photo labelled
-72 dpi, a scan at 150 dpi, two columns, a table ruled in lines. Beside each image NAME.png or
-NAME.jpg lies NAME.txt, the text on it, columns one after the other, a table's rows a line each
-with a tab between cells; a page's kind is its name up to the last "-".
+scans and photos are: blur, heavy and light noise, a turn of 2 or 3 degrees, JPEG at quality 40,
+a photo labelled 72 dpi, a scan at 150 dpi, two columns, a table ruled in lines. Beside each
+image NAME.png or NAME.jpg lies NAME.txt, the text on it, columns one after the other, a table's
+rows a line each with a tab between cells; a page's kind is its name up to the last "-".
 Usage: make-ocr-fixtures.py OUT_DIR [--bench]: without --bench one small page of each kind, for
 the tests; with it five larger pages of each kind, for the benchmark.
 """
@@ -68,6 +68,8 @@ KINDS = {
     "clean": (300, 300, [], "png"),
     "blur": (300, 300, ["-blur", "0x2.2", "-level", "0%,100%,0.8"], "png"),
     "noise": (300, 300, ["-attenuate", "0.35", "+noise", "Impulse"], "png"),
+    # Lighter: about 190 specks a square inch, which Tesseract reads through better unfiltered.
+    "specks": (300, 300, ["-attenuate", "0.05", "+noise", "Impulse"], "png"),
     "skew": (300, 300, ["-background", "white", "-rotate", "3"], "png"),
     "skew2": (300, 300, ["-background", "white", "-rotate", "-2"], "png"),
     "jpeg40": (300, 300, ["-blur", "0x0.6", "-quality", "40"], "jpg"),

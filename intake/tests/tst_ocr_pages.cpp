@@ -51,6 +51,7 @@ private slots:
             {"clean-1.png",      0.02},
             {"blur-1.png",       0.04},
             {"noise-1.png",      0.03},
+            {"specks-1.png",     0.05},
             {"skew-1.png",       0.03},
             {"skew2-1.png",      0.04},
             {"jpeg40-1.jpg",     0.05},
@@ -152,7 +153,9 @@ private slots:
             return prepare_page(image, stated_dpi(image)).despeckled;
         };
         QVERIFY(despeckled("noise-1.png"));
-        for (const char* name : {"clean-1.png", "jpeg40-1.jpg", "photo72-1.jpg", "blur-1.png"})
+        // The lighter specks read better unfiltered.
+        for (const char* name :
+            {"specks-1.png", "clean-1.png", "jpeg40-1.jpg", "photo72-1.jpg", "blur-1.png"})
             QVERIFY2(!despeckled(name), name);
     }
 

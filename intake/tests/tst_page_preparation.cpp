@@ -121,7 +121,8 @@ private slots:
         QTest::addColumn<bool>("despeckled");
         QTest::addRow("none") << 0 << false;
         QTest::addRow("some-dust") << 20 << false;
-        QTest::addRow("noise") << 200 << true;
+        QTest::addRow("light-noise") << 150 << false;
+        QTest::addRow("noise") << 600 << true;
     }
     void specks_are_filtered_only_where_there_are_many()
     {
