@@ -58,6 +58,9 @@ TABLE_ROWS = [
     ["8", "ਰਾਜਿੰਦਰ ਕੌਰ ਬਰਾੜ", "ਖੇਤੀਬਾੜੀ ਦਫ਼ਤਰ", "6075"],
 ]
 FONTS = ["Lohit Gurmukhi", "Saab"]
+# The Latin letters, which neither font has, in one font named: left to fontconfig, they came in
+# whichever font was installed last, and the pages changed with it.
+LATIN_FONT = "DejaVu Sans"
 
 # Each kind: the resolution it is drawn at, the resolution the file states (None: none), the
 # ImageMagick steps that degrade it and the file's extension.
@@ -90,7 +93,7 @@ def draw(text, font, dpi, width_points, path):
     """The text set in font at 13 points, wrapped at width_points (None: on one line), black on
     white at dpi."""
     wrap = [f"--width={width_points}", "--wrap=word"] if width_points else []
-    run("pango-view", "--no-display", f"--font={font} 13", f"--dpi={dpi}", *wrap, "--margin=10",
+    run("pango-view", "--no-display", f"--font={font},{LATIN_FONT} 13", f"--dpi={dpi}", *wrap, "--margin=10",
         "--background=white", "--foreground=black", "--hinting=none", f"--output={path}",
         f"--text={text}")
 
