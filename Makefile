@@ -55,7 +55,7 @@ bench: build
 	./build/release/bench/tolmerin_window_bench
 	TOLMERIN_BENCH_FIXTURES=$(BENCH_FIXTURES) ./build/release/bench/tolmerin_intake_bench
 	python3 scripts/make-ocr-fixtures.py $(BENCH_FIXTURES)/ocr --bench
-	./build/release/bench/tolmerin_ocr_accuracy_bench $(BENCH_FIXTURES)/ocr
+	OMP_THREAD_LIMIT=1 ./build/release/bench/tolmerin_ocr_accuracy_bench $(BENCH_FIXTURES)/ocr
 	/usr/bin/time -f "30 scanned pages: %e s, peak memory %M KB" \
 		./build/release/tools/tolmerin-convert --read $(BENCH_FIXTURES)/scanned-30-pages.pdf >/dev/null
 	python3 scripts/make-docx-fixtures.py build/release/tools/tolmerin-convert $(BENCH_FIXTURES) --bench

@@ -12,6 +12,7 @@
 
 namespace tesseract {
 class TessBaseAPI;
+class ETEXT_DESC;
 }
 
 namespace tolmerin {
@@ -30,10 +31,20 @@ public:
     QString languages() const;
 
     // The text recognized on a page from prepare_page, its signs in Unicode's order
-    // (with_signs_in_order). Once *cancel is true, recognition stops soon and gives an empty text.
+    // (with_signs_in_order); a ruled table's rows a line each, a tab between cells, where the
+    // table stands. Once *cancel is true, recognition stops soon and gives an empty text.
     QString recognize(PreparedPage page, const std::atomic<bool>* cancel = nullptr);
 
 private:
+    void give(Pix* gray, int dpi, bool columns);
+    QString cell_text(
+        Pix* gray, const QRect& cell, unsigned paper, int dpi, tesseract::ETEXT_DESC& monitor);
+    // False once cancelled; throws ReadError when Tesseract fails.
+    bool recognized(tesseract::ETEXT_DESC& monitor);
+    QString text_recognized(tesseract::ETEXT_DESC& monitor);
+    QString page_text(PreparedPage page, tesseract::ETEXT_DESC& monitor);
+    QString text_with_tables(PreparedPage page, tesseract::ETEXT_DESC& monitor);
+
     std::unique_ptr<tesseract::TessBaseAPI> api_;
 };
 

@@ -9,12 +9,9 @@ namespace tolmerin {
 
 namespace {
 
-// Sauvola's window, as Tesseract sizes its own: a third of an inch, a few letters and the paper
-// around them; and its weight of the local contrast.
-constexpr double kWindowInches = 0.33;
-constexpr float kSauvolaFactor = 0.34f;
-// Tiles of about this many pixels a side keep Sauvola's sums small on a large page.
-constexpr int kTilePixels = 250;
+// Darker than this is ink, once the paper is evened to Leptonica's shade of 200: ink of a faint
+// photo or a blurred scan stays under it, the paper's grain well over.
+constexpr int kInkBelow = 150;
 // Leptonica's own limits for its deskew: below this angle turning only blurs, and below this
 // confidence the angle is a guess.
 constexpr float kLeastTurnDegrees = 0.1f;
@@ -71,23 +68,13 @@ PixPointer gray_pix(const QImage& image)
     return pix;
 }
 
-// Sauvola's threshold on tiles, which holds where the light falls unevenly, as on a photo. Only
-// for measuring the page: Tesseract thresholds the gray page itself, and reads its letters from
-// the gray.
-PixPointer binarized(Pix* gray, int dpi)
+// The page in black and white, only to measure it by (its specks, skew, columns and tables):
+// Tesseract thresholds the gray page itself, and reads its letters from the gray. Once the paper
+// is one shade, one threshold holds over the whole page. Sauvola's, which holds without, made the
+// preparation of a benchmark page take 55 ms instead of 15.
+PixPointer measured(Pix* gray)
 {
-    const int width = pixGetWidth(gray);
-    const int height = pixGetHeight(gray);
-    const int half = std::min(int(kWindowInches * dpi), std::min(width, height) - 3) / 2;
-    if (half < 2)
-        return PixPointer();
-    // Each tile must hold the window.
-    const int nx = std::clamp((width + kTilePixels / 2) / kTilePixels, 1, width / (half + 2));
-    const int ny = std::clamp((height + kTilePixels / 2) / kTilePixels, 1, height / (half + 2));
-    Pix* bilevel = nullptr;
-    if (pixSauvolaBinarizeTiled(gray, half, kSauvolaFactor, nx, ny, nullptr, &bilevel) != 0)
-        return PixPointer();
-    return PixPointer(bilevel);
+    return PixPointer(pixThresholdToBinary(gray, kInkBelow));
 }
 
 double speck_density(Pix* bilevel, int dpi)
@@ -175,35 +162,32 @@ PreparedPage prepare_page(const QImage& image, int stated_dpi, const std::atomic
     page.gray = gray_pix(image);
     if (!page.gray || cancelled())
         return page;
-    PixPointer bilevel = binarized(page.gray.get(), page.dpi);
-    if (!bilevel)
-        return page; // a page too small to measure: a few pixels, no text to straighten
-    if (cancelled())
-        return page;
-    // A 3 × 3 median clears specks of up to a pixel or two and keeps strokes wider than that.
-    if (speck_density(bilevel.get(), page.dpi) > kMostSpecksPerSquareInch
-        && replace(page.gray, pixMedianFilter(page.gray.get(), 3, 3))) {
-        page.despeckled = true;
-        bilevel = binarized(page.gray.get(), page.dpi);
-        if (!bilevel)
-            return page;
-    }
     // Paper made one shade: Tesseract's own threshold, Otsu's over the whole page, then holds
     // where the light falls unevenly, as on a photo. Measured against Tesseract's Sauvola
     // threshold, which needs no such step, this reads about as well (2.3% of characters wrong
     // against 1.9% on the benchmark's pages) and, unlike Sauvola's, reads the plain scans of the
     // intake tests without a fault.
-    if (cancelled())
-        return page;
     replace(page.gray, pixBackgroundNormSimple(page.gray.get(), nullptr, nullptr));
     if (cancelled())
         return page;
+    PixPointer bilevel = measured(page.gray.get());
+    if (!bilevel || cancelled())
+        return page;
+    // A 3 × 3 median clears specks of up to a pixel or two and keeps strokes wider than that.
+    if (speck_density(bilevel.get(), page.dpi) > kMostSpecksPerSquareInch
+        && replace(page.gray, pixMedianFilter(page.gray.get(), 3, 3))) {
+        page.despeckled = true;
+        bilevel = measured(page.gray.get());
+        if (!bilevel || cancelled())
+            return page;
+    }
     const double skew = skew_of(bilevel.get());
     if (skew != 0 && replace(page.gray, turned(page.gray.get(), skew))) {
         replace(bilevel, turned(bilevel.get(), skew));
         page.turned_degrees = skew;
     }
     page.columns = has_columns(bilevel.get(), page.dpi);
+    page.tables = ruled_tables(bilevel.get(), page.dpi);
     return page;
 }
 

@@ -3,9 +3,10 @@
 
 Each page is Punjabi office prose, with English names, e-mail addresses and dates, drawn by
 Pango's pango-view in a Gurmukhi font of this machine and degraded by ImageMagick's convert as
-scans and photos are: blur, noise, a turn of 2 or 3 degrees, JPEG at quality 40, a photo labelled
-72 dpi, a scan at 150 dpi, two columns. Beside each image NAME.png or NAME.jpg lies NAME.txt, the
-text on it, columns one after the other; a page's kind is its name up to the last "-".
+scans and photos are: blur, heavy and light noise, a turn of 2 or 3 degrees, JPEG at quality 40,
+a photo labelled 72 dpi, a scan at 150 dpi, two columns, a table ruled in lines. Beside each
+image NAME.png or NAME.jpg lies NAME.txt, the text on it, columns one after the other, a table's
+rows a line each with a tab between cells; a page's kind is its name up to the last "-".
 Usage: make-ocr-fixtures.py OUT_DIR [--bench]: without --bench one small page of each kind, for
 the tests; with it five larger pages of each kind, for the benchmark.
 """
@@ -43,7 +44,23 @@ ENGLISH = [
     "ਰਿਪੋਰਟ Jaspal Dhillon ਨੂੰ 5 March 2024 ਤੱਕ ਭੇਜੋ।",
     "ਹਵਾਲਾ: Office Order No. 118, Amritsar Road, Jalandhar",
 ]
+# A table's header and rows, one cell left empty; a page takes the header and three rows, from
+# where the last page stopped.
+TABLE_HEADER = ["ਲੜੀ ਨੰ.", "ਨਾਮ", "ਵਿਭਾਗ", "ਰਕਮ"]
+TABLE_ROWS = [
+    ["1", "ਹਰਪ੍ਰੀਤ ਕੌਰ", "ਲੇਖਾ ਸ਼ਾਖਾ", "12500"],
+    ["2", "ਗੁਰਦੀਪ ਸਿੰਘ", "ਸਿੱਖਿਆ ਵਿਭਾਗ", "9800"],
+    ["3", "ਮਨਪ੍ਰੀਤ ਗਿੱਲ", "ਸਿਹਤ ਵਿਭਾਗ", ""],
+    ["4", "ਜਸਪਾਲ ਢਿੱਲੋਂ", "ਖ਼ਜ਼ਾਨਾ ਦਫ਼ਤਰ", "7400"],
+    ["5", "ਬਲਕਾਰ ਸੰਧੂ", "ਮਾਲ ਵਿਭਾਗ", "11000"],
+    ["6", "ਅਮਨਦੀਪ ਕੌਰ", "ਪੰਚਾਇਤ ਵਿਭਾਗ", "8650"],
+    ["7", "ਸੁਖਵਿੰਦਰ ਸਿੰਘ", "ਲੋਕ ਨਿਰਮਾਣ", "21300"],
+    ["8", "ਰਾਜਿੰਦਰ ਕੌਰ ਬਰਾੜ", "ਖੇਤੀਬਾੜੀ ਦਫ਼ਤਰ", "6075"],
+]
 FONTS = ["Lohit Gurmukhi", "Saab"]
+# The Latin letters, which neither font has, in one font named: left to fontconfig, they came in
+# whichever font was installed last, and the pages changed with it.
+LATIN_FONT = "DejaVu Sans"
 
 # Each kind: the resolution it is drawn at, the resolution the file states (None: none), the
 # ImageMagick steps that degrade it and the file's extension.
@@ -54,6 +71,8 @@ KINDS = {
     "clean": (300, 300, [], "png"),
     "blur": (300, 300, ["-blur", "0x2.2", "-level", "0%,100%,0.8"], "png"),
     "noise": (300, 300, ["-attenuate", "0.35", "+noise", "Impulse"], "png"),
+    # Lighter: about 190 specks a square inch, which Tesseract reads through better unfiltered.
+    "specks": (300, 300, ["-attenuate", "0.05", "+noise", "Impulse"], "png"),
     "skew": (300, 300, ["-background", "white", "-rotate", "3"], "png"),
     "skew2": (300, 300, ["-background", "white", "-rotate", "-2"], "png"),
     "jpeg40": (300, 300, ["-blur", "0x0.6", "-quality", "40"], "jpg"),
@@ -62,6 +81,7 @@ KINDS = {
     "nodpi": (300, None, [], "png"),
     "columns": (300, 300, [], "png"),
     "english": (300, 300, [], "png"),
+    "table": (300, 300, [], "png"),
 }
 
 
@@ -70,17 +90,58 @@ def run(*args):
 
 
 def draw(text, font, dpi, width_points, path):
-    """The text set in font at 13 points, wrapped at width_points, black on white at dpi."""
-    run("pango-view", "--no-display", f"--font={font} 13", f"--dpi={dpi}",
-        f"--width={width_points}", "--wrap=word", "--margin=10", "--background=white",
-        "--foreground=black", "--hinting=none", f"--output={path}", f"--text={text}")
+    """The text set in font at 13 points, wrapped at width_points (None: on one line), black on
+    white at dpi."""
+    wrap = [f"--width={width_points}", "--wrap=word"] if width_points else []
+    run("pango-view", "--no-display", f"--font={font},{LATIN_FONT} 13", f"--dpi={dpi}", *wrap, "--margin=10",
+        "--background=white", "--foreground=black", "--hinting=none", f"--output={path}",
+        f"--text={text}")
+
+
+def draw_table(rows, font, dpi, path):
+    """rows of cells, each cell drawn alone, widened to its column's widest (and a tenth of an inch)
+    and its row's highest, framed in black; framed cells side by side make a row, rows one under
+    another."""
+    base = path[:-len(".png")]
+    cells = [[f"{base}-{r}-{c}.png" for c in range(len(row))] for r, row in enumerate(rows)]
+    for row, names in zip(rows, cells):
+        for text, cell in zip(row, names):
+            draw(text or " ", font, dpi, None, cell)
+    size = {cell: subprocess.run(["identify", "-format", "%w %h", cell], check=True,
+                                 capture_output=True, text=True).stdout.split()
+            for names in cells for cell in names}
+    widths = [max(int(size[names[c]][0]) for names in cells) for c in range(len(cells[0]))]
+    row_images = []
+    for r, names in enumerate(cells):
+        height = max(int(size[cell][1]) for cell in names)
+        framed = []
+        for c, cell in enumerate(names):
+            run("convert", cell, "-gravity", "west", "-background", "white", "-extent",
+                f"{widths[c] + dpi // 10}x{height}", "-bordercolor", "black", "-border", "2", cell)
+            framed.append(cell)
+        row_images.append(f"{base}-row{r}.png")
+        run("convert", *framed, "+append", row_images[-1])
+    run("convert", *row_images, "-append", "-bordercolor", "black", "-border", "2", "+repage", path)
+    for name in [cell for names in cells for cell in names] + row_images:
+        os.remove(name)
 
 
 def page(name, kind, paragraphs, font):
     """Writes name's image, degraded as kind says, and its text."""
     dpi, stated, steps, extension = KINDS[kind]
     work = os.path.join(OUT, name + "-drawn.png")
-    if kind == "columns":
+    if kind == "table":
+        before, rows, after = paragraphs
+        parts = [os.path.join(OUT, f"{name}-{part}.png") for part in ("before", "table", "after")]
+        draw(before, font, dpi, 420, parts[0])
+        draw_table(rows, font, dpi, parts[1])
+        draw(after, font, dpi, 420, parts[2])
+        run("convert", parts[0], parts[1], parts[2], "-background", "white", "-splice", "0x20",
+            "-append", "+repage", work)
+        for part in parts:
+            os.remove(part)
+        paragraphs = [before] + ["\t".join(row) for row in rows] + [after]
+    elif kind == "columns":
         half = (len(paragraphs) + 1) // 2
         left, right = work + ".left.png", work + ".right.png"
         draw("\n".join(paragraphs[:half]), font, dpi, 220, left)
@@ -103,8 +164,12 @@ def page(name, kind, paragraphs, font):
 
 def paragraphs_of(kind, number, lines):
     """lines sentences of prose for page number, starting where the last page stopped, and a line
-    of English on every benchmark page; the "english" kind has three."""
+    of English on every benchmark page; the "english" kind has three. A "table" page has a
+    sentence, a table's rows and a sentence."""
     start = number * lines
+    if kind == "table":
+        rows = [TABLE_ROWS[(number * 3 + i) % len(TABLE_ROWS)] for i in range(3)]
+        return PROSE[(3 * number) % len(PROSE)], [TABLE_HEADER] + rows, PROSE[3 * number + 1]
     chosen = [PROSE[(start + i) % len(PROSE)] for i in range(lines)]
     english = [ENGLISH[(number + i) % len(ENGLISH)] for i in range(3 if kind == "english" else 1)]
     if kind == "english" or BENCH:

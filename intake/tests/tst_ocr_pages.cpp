@@ -51,6 +51,7 @@ private slots:
             {"clean-1.png",      0.02},
             {"blur-1.png",       0.04},
             {"noise-1.png",      0.03},
+            {"specks-1.png",     0.05},
             {"skew-1.png",       0.03},
             {"skew2-1.png",      0.04},
             {"jpeg40-1.jpg",     0.05},
@@ -61,6 +62,7 @@ private slots:
             // and loses the line: an eighth of the text.
             {"columns-1.png",    0.15},
             {"english-1.png",    0.04},
+            {"table-1.png",      0.04},
         };
         // clang-format on
         for (const auto& row : rows)
@@ -87,6 +89,37 @@ private slots:
         const int end_of_left = text.indexOf(QStringLiteral("ਕਰਵਾਈ ਜਾਵੇ।"));
         const int start_of_right = text.indexOf(QStringLiteral("ਦੇ ਬਿੱਲ ਲੇਖਾ"));
         QVERIFY2(end_of_left >= 0 && start_of_right > end_of_left, qPrintable(text));
+    }
+
+    // A ruled table: a line a row, the header row first, a tab between cells, cells in order; a
+    // cell may be misread, no cell may move, and the empty cell stays empty.
+    void a_table_is_read_a_row_a_line_with_its_header()
+    {
+        const auto rows_of = [](const QString& text) {
+            QList<QStringList> rows;
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                if (line.contains(QLatin1Char('\t')))
+                    rows << line.normalized(QString::NormalizationForm_C).split(QLatin1Char('\t'));
+            return rows;
+        };
+        const QString text = read("table-1.png");
+        const QList<QStringList> got = rows_of(text);
+        const QList<QStringList> want = rows_of(reference_text_of(fixture("table-1.png")));
+        QCOMPARE(got.size(), want.size());
+        int right = 0;
+        int cells = 0;
+        for (int r = 0; r < want.size(); ++r) {
+            QCOMPARE(got[r].size(), want[r].size());
+            int right_in_row = 0;
+            for (int c = 0; c < want[r].size(); ++c) {
+                right_in_row += got[r][c].trimmed() == want[r][c];
+                QVERIFY2(!want[r][c].isEmpty() || got[r][c].trimmed().isEmpty(), qPrintable(text));
+            }
+            QVERIFY2(r > 0 || right_in_row >= want[r].size() - 1, qPrintable(text));
+            right += right_in_row;
+            cells += int(want[r].size());
+        }
+        QVERIFY2(right * 10 >= cells * 8, qPrintable(text));
     }
 
     void a_turned_page_is_straightened_data()
@@ -120,7 +153,9 @@ private slots:
             return prepare_page(image, stated_dpi(image)).despeckled;
         };
         QVERIFY(despeckled("noise-1.png"));
-        for (const char* name : {"clean-1.png", "jpeg40-1.jpg", "photo72-1.jpg", "blur-1.png"})
+        // The lighter specks read better unfiltered.
+        for (const char* name :
+            {"specks-1.png", "clean-1.png", "jpeg40-1.jpg", "photo72-1.jpg", "blur-1.png"})
             QVERIFY2(!despeckled(name), name);
     }
 
@@ -134,6 +169,20 @@ private slots:
         for (const char* name : {"clean-1.png", "english-1.png", "skew-1.png", "noise-1.png",
                  "photo72-1.jpg", "lowres150-1.png"})
             QVERIFY2(!columns(name), name);
+    }
+
+    // Headlines of Gurmukhi words and the strokes of letters are no rules.
+    void only_the_page_with_a_table_is_told_to_have_one()
+    {
+        const auto tables = [](const char* name) {
+            return prepare_page(read_image(fixture(name)), kAssumedDpi).tables;
+        };
+        const std::vector<RuledTable> found = tables("table-1.png");
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found.front().rows.size(), std::size_t(4));
+        for (const char* name : {"clean-1.png", "columns-1.png", "english-1.png", "skew-1.png",
+                 "noise-1.png", "photo72-1.jpg", "blur-1.png"})
+            QVERIFY2(tables(name).empty(), name);
     }
 
     void english_names_addresses_and_dates_are_read()

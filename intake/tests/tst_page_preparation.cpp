@@ -1,5 +1,6 @@
 // Pages made ready for Tesseract, drawn here: the resolution taken, specks filtered only on a
-// speckled page, skew taken out only where the lines show one, colour weighed into gray.
+// speckled page, skew taken out only where the lines show one, ruled tables found cell by cell,
+// colour weighed into gray.
 #include "page_preparation.h"
 
 #include <QPainter>
@@ -40,6 +41,32 @@ QImage speckled(QImage page, int density)
     const int specks = density * page.width() * page.height() / (kDpi * kDpi);
     for (int i = 0; i < specks; ++i)
         page.setPixel(int(random.bounded(page.width())), int(random.bounded(page.height())), 0);
+    return page;
+}
+
+// A white page of 5 by 4 inches at kDpi with a table of 3 rows and 3 columns ruled in lines of
+// 3 pixels, a "word" in each cell; the last row's second cell spans the third column. Cells are
+// kCell inches wide and kRow high, from half an inch in.
+constexpr double kCell = 1.2;
+constexpr double kRow = 0.4;
+
+QImage page_with_table()
+{
+    QImage page(5 * kDpi, 4 * kDpi, QImage::Format_Grayscale8);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const int left = kDpi / 2;
+    const int top = kDpi / 2;
+    const int width = int(kCell * kDpi);
+    const int height = int(kRow * kDpi);
+    for (int r = 0; r <= 3; ++r)
+        painter.fillRect(left, top + r * height, 3 * width + 3, 3, Qt::black);
+    for (int c = 0; c <= 3; ++c)
+        painter.fillRect(left + c * width, top, 3, (c == 2 ? 2 : 3) * height + 3, Qt::black);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            painter.fillRect(left + c * width + kDpi / 10, top + r * height + kDpi / 10, kDpi / 3,
+                kDpi / 12, Qt::black);
     return page;
 }
 
@@ -121,7 +148,8 @@ private slots:
         QTest::addColumn<bool>("despeckled");
         QTest::addRow("none") << 0 << false;
         QTest::addRow("some-dust") << 20 << false;
-        QTest::addRow("noise") << 200 << true;
+        QTest::addRow("light-noise") << 150 << false;
+        QTest::addRow("noise") << 600 << true;
     }
     void specks_are_filtered_only_where_there_are_many()
     {
@@ -134,6 +162,36 @@ private slots:
             QVERIFY2(std::abs(dark_pixels(to_qimage(page)) - clean) < clean / 100,
                 qPrintable(QString::number(dark_pixels(to_qimage(page)) - clean)));
         }
+    }
+
+    void a_ruled_table_is_found_cell_by_cell()
+    {
+        const PreparedPage page = prepare_page(page_with_table(), kDpi);
+        QCOMPARE(page.tables.size(), std::size_t(1));
+        const RuledTable& table = page.tables.front();
+        QCOMPARE(table.rows.size(), std::size_t(3));
+        QCOMPARE(table.rows[0].size(), std::size_t(3));
+        QCOMPARE(table.rows[2].size(), std::size_t(2)); // the spanning cell
+        const int width = int(kCell * kDpi);
+        const int height = int(kRow * kDpi);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+                const QRect cell = table.rows[r][c];
+                // Within its rules, clear of them, its word inside.
+                const QRect between(kDpi / 2 + int(c) * width + 3, kDpi / 2 + int(r) * height + 3,
+                    (r == 2 && c == 1 ? 2 : 1) * width - 3, height - 3);
+                QVERIFY2(between.contains(cell), qPrintable(QStringLiteral("%1 %2").arg(r).arg(c)));
+                QVERIFY(cell.contains(QPoint(
+                    between.x() + kDpi / 10 + kDpi / 6, between.y() + kDpi / 10 + kDpi / 24)));
+            }
+        }
+        QVERIFY(table.frame.contains(QRect(kDpi / 2, kDpi / 2, 3 * width + 3, 3 * height + 3)));
+    }
+
+    // Words are no rules, however long a line of them.
+    void a_page_of_words_has_no_table()
+    {
+        QVERIFY(prepare_page(page_of_words(0), kDpi).tables.empty());
     }
 
     void colour_is_weighed_into_gray()
