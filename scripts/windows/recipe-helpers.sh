@@ -8,20 +8,38 @@ source_package_of() {
     dpkg-query -W -f='${source:Package} ${source:Version}\n' "$1"
 }
 
+# The versions of source package $1 that apt knows and whose upstream version is that of $2 (the
+# same release, another Debian revision), newest first.
+sibling_source_versions() {
+    apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -u -r -V |
+        while read -r candidate; do
+            [ "${candidate%-*}" = "${2%-*}" ] && [ "$candidate" != "$2" ] && echo "$candidate"
+        done
+}
+
 # Fetches and unpacks, once, the Debian source (with Debian's patches applied) of binary package
-# $1; prints the folder.
+# $1; prints the folder. A mirror may lack the source of the installed version (a security update
+# whose source it does not carry): then the newest source of the same upstream release is taken,
+# and the log says so.
 fetch_source() {
-    local package version folder
-    read -r package version < <(source_package_of "$1")
-    folder=$deps/src/$package-${version//:/_}
-    if [ ! -e "$folder/.unpacked" ]; then
-        rm -rf "$folder"
-        mkdir -p "$folder"
-        (cd "$folder" && apt-get source -qq --only-source "$package=$version" >/dev/null 2>&1) ||
-            { echo "cannot fetch the source of $package $version" >&2; return 1; }
-        touch "$folder/.unpacked"
-    fi
-    find "$folder" -mindepth 1 -maxdepth 1 -type d | head -1
+    local package installed folder version
+    read -r package installed < <(source_package_of "$1")
+    for version in "$installed" $(sibling_source_versions "$package" "$installed"); do
+        folder=$deps/src/$package-${version//:/_}
+        if [ ! -e "$folder/.unpacked" ]; then
+            rm -rf "$folder"
+            mkdir -p "$folder"
+            (cd "$folder" && apt-get source -qq --only-source "$package=$version" >/dev/null 2>&1) ||
+                { rm -rf "$folder"; continue; }
+            touch "$folder/.unpacked"
+        fi
+        [ "$version" = "$installed" ] ||
+            echo "the source of $package $installed cannot be fetched: built from $version" >&2
+        find "$folder" -mindepth 1 -maxdepth 1 -type d | head -1
+        return
+    done
+    echo "cannot fetch the source of $package $installed" >&2
+    return 1
 }
 
 # Applies the recipe's patches to a copy of the source, so the shared unpacked tree stays Debian's.
