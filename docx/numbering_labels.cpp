@@ -5,7 +5,6 @@
 #include "xml_encoding.h"
 
 #include <algorithm>
-#include <code_points.h>
 #include <optional>
 #include <vector>
 
@@ -41,16 +40,8 @@ bool is_placeholder(const std::u32string& text, std::size_t i)
 QString attribute_escaped(const std::u32string& text)
 {
     QString xml;
-    for (const char32_t c : text) {
-        if (c == U'&')
-            xml += QLatin1String("&amp;");
-        else if (c == U'<')
-            xml += QLatin1String("&lt;");
-        else if (c == U'"')
-            xml += QLatin1String("&quot;");
-        else if (xml_can_hold(c))
-            append_code_point(xml, c);
-    }
+    for (const char32_t c : text)
+        append_xml_escaped(xml, c, XmlPlace::Attribute);
     return xml;
 }
 

@@ -2,7 +2,6 @@
 
 #include "xml_encoding.h"
 
-#include <code_points.h>
 #include <optional>
 
 namespace tolmerin {
@@ -27,18 +26,6 @@ int order_of(const QString& name)
             return i;
     }
     return int(std::size(kPropertyOrder)); // unknown: after all known ones
-}
-
-void append_escaped(QString& xml, char32_t c)
-{
-    if (c == U'&')
-        xml += QLatin1String("&amp;");
-    else if (c == U'<')
-        xml += QLatin1String("&lt;");
-    else if (c == U'>')
-        xml += QLatin1String("&gt;");
-    else if (xml_can_hold(c))
-        append_code_point(xml, c);
 }
 
 // Text is written out as UTF-8 this many characters at a time, never held whole as UTF-16.
@@ -197,7 +184,7 @@ void RunRewriter::add(const PlannedPiece& piece)
         xml_ += '<' + text_element_ + " xml:space=\"preserve\">";
         in_text_ = true;
     }
-    append_escaped(text_, piece.c());
+    append_xml_escaped(text_, piece.c());
     if (text_.size() >= kTextPieceUnits) {
         xml_ += text_.toUtf8();
         text_.clear();

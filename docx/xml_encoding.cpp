@@ -1,6 +1,7 @@
 #include "xml_encoding.h"
 
 #include <byte_encodings.h>
+#include <code_points.h>
 #include <optional>
 #include <utility>
 
@@ -84,6 +85,20 @@ QByteArray xml_as_utf8(const QByteArray& xml, const QString& part_name)
     if (const auto at = declared_encoding_at(utf8))
         utf8.replace(at->first, at->second - at->first, "UTF-8");
     return utf8;
+}
+
+void append_xml_escaped(QString& xml, char32_t c, XmlPlace place)
+{
+    if (c == U'&')
+        xml += QLatin1String("&amp;");
+    else if (c == U'<')
+        xml += QLatin1String("&lt;");
+    else if (c == U'>')
+        xml += QLatin1String("&gt;");
+    else if (c == U'"' && place == XmlPlace::Attribute)
+        xml += QLatin1String("&quot;");
+    else if (xml_can_hold(c))
+        append_code_point(xml, c);
 }
 
 } // namespace tolmerin

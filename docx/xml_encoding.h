@@ -23,4 +23,14 @@ constexpr bool xml_can_hold(char32_t c)
         || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+enum class XmlPlace
+{
+    Text,
+    Attribute, // in double quotes
+};
+
+// Appends c as XML holds it at place: "&", "<" and ">" (in an attribute '"' too) as references,
+// a character XML cannot hold not at all.
+void append_xml_escaped(QString& xml, char32_t c, XmlPlace place = XmlPlace::Text);
+
 } // namespace tolmerin
