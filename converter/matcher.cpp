@@ -147,13 +147,13 @@ Match Matcher::match_beginning(
     return {get_char_from_unicode({text[0]}), 1, beginning.own_roles};
 }
 
-Match Matcher::match(std::uint32_t entry, const char32_t* text, std::size_t available) const
+// Of an entry that names a Beginning, or of a character that a wider key may go on from.
+Match Matcher::match_other(std::uint32_t entry, const char32_t* text, std::size_t available) const
 {
     if (is_indirect(entry))
         return match_beginning(beginnings_[entry & ~kIndirect], text, available);
-    if (const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask; goes_on != 0)
-        return match_beginning(beginnings_[begins_longer_[goes_on]], text, available);
-    return {get_char_from_unicode({alone_value(entry)}), 1, 0};
+    const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask;
+    return match_beginning(beginnings_[begins_longer_[goes_on]], text, available);
 }
 
 } // namespace tolmerin

@@ -53,7 +53,12 @@ public:
 
     // The match at text[0], of the given entry; available (at least 1) is the number of
     // characters left.
-    Match match(std::uint32_t entry, const char32_t* text, std::size_t available) const;
+    Match match(std::uint32_t entry, const char32_t* text, std::size_t available) const
+    {
+        if (!is_indirect(entry) && (available == 1 || converts_alone(entry, text[1])))
+            return {get_char_from_unicode({alone_value(entry)}), 1, 0};
+        return match_other(entry, text, available);
+    }
 
     // True when some piece is moved left; without such a piece nothing is ever inserted.
     bool moves_left() const { return !config_.moveLeftChars.empty(); }
@@ -84,6 +89,7 @@ private:
     // The match of a key of width two or more at text[0], if any.
     std::optional<Match> match_longer(
         const Beginning& beginning, const char32_t* text, std::size_t available) const;
+    Match match_other(std::uint32_t entry, const char32_t* text, std::size_t available) const;
     Match match_beginning(
         const Beginning& beginning, const char32_t* text, std::size_t available) const;
     Beginning& beginning_for(char32_t c);

@@ -3,7 +3,6 @@
 #include "matcher.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace tolmerin {
@@ -15,7 +14,7 @@ struct NoOrigins
 {
     void reserve(std::size_t) { }
     void append(std::size_t, std::size_t) { }
-    void insert_front(std::size_t, std::size_t) { }
+    void insert_at(std::size_t, std::size_t, std::size_t) { }
     void defer(std::size_t, std::size_t) { }
     void settle(std::size_t) { }
 };
@@ -30,9 +29,9 @@ struct KeptOrigins
     {
         origins.insert(origins.end(), count, origin);
     }
-    void insert_front(std::size_t count, std::size_t origin)
+    void insert_at(std::size_t at, std::size_t count, std::size_t origin)
     {
-        origins.insert(origins.begin(), count, origin);
+        origins.insert(origins.begin() + std::ptrdiff_t(at), count, origin);
     }
     void defer(std::size_t count, std::size_t origin)
     {
@@ -106,16 +105,22 @@ public:
     // every piece is one.
     void insert_char_on_left(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
-        if (anchor_ != kNone) {
+        if (anchor_ == kNone) {
+            // Only move-across pieces so far, few in any real text: the piece goes first.
+            insert_at(0, piece);
+            origins_.insert_at(0, piece.size(), origin);
+            if ((roles & kMoveAcross) == 0)
+                anchor_ = 0;
+        } else if (deferred_.empty() && size_ - anchor_ <= kShortCluster) {
+            // Nothing waits and little follows the anchor, as after nearly every consonant: the
+            // piece goes in at once, where settling would put it.
+            insert_at(anchor_, piece);
+            origins_.insert_at(anchor_, piece.size(), origin);
+            anchor_ += piece.size();
+        } else {
             deferred_.append(piece);
             origins_.defer(piece.size(), origin);
-            return;
         }
-        // Only move-across pieces so far, few in any real text: the piece goes first.
-        insert_at(0, piece);
-        origins_.insert_front(piece.size(), origin);
-        if ((roles & kMoveAcross) == 0)
-            anchor_ = 0;
     }
 
     std::u32string take()
@@ -127,6 +132,7 @@ public:
 
 private:
     static constexpr std::size_t kNone = std::u32string::npos;
+    static constexpr std::size_t kShortCluster = 8; // code points moved to insert one at once
 
     // Room for count more code points. The string is only ever lengthened, so memory reused from
     // a text of about the same size is not filled again.
@@ -140,8 +146,10 @@ private:
 
     void insert_at(std::size_t at, std::u32string_view piece)
     {
+        // What moves is mostly one consonant cluster: a loop costs less than a call to memmove.
         make_room(piece.size());
-        std::memmove(data_ + at + piece.size(), data_ + at, (size_ - at) * sizeof(char32_t));
+        for (std::size_t i = size_; i-- > at;)
+            data_[i + piece.size()] = data_[i];
         std::copy(piece.begin(), piece.end(), data_ + at);
         size_ += piece.size();
     }
