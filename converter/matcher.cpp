@@ -135,25 +135,4 @@ std::optional<Match> Matcher::match_longer(
     return std::nullopt;
 }
 
-Match Matcher::match_beginning(
-    const Beginning& beginning, const char32_t* text, std::size_t available) const
-{
-    if (available >= 2 && ((beginning.second_characters >> (text[1] & 63)) & 1)) {
-        if (const std::optional<Match> longer = match_longer(beginning, text, available))
-            return *longer;
-    }
-    if (beginning.has_single)
-        return {beginning.single, 1, beginning.single_roles};
-    return {get_char_from_unicode({text[0]}), 1, beginning.own_roles};
-}
-
-// Of an entry that names a Beginning, or of a character that a wider key may go on from.
-Match Matcher::match_other(std::uint32_t entry, const char32_t* text, std::size_t available) const
-{
-    if (is_indirect(entry))
-        return match_beginning(beginnings_[entry & ~kIndirect], text, available);
-    const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask;
-    return match_beginning(beginnings_[begins_longer_[goes_on]], text, available);
-}
-
 } // namespace tolmerin

@@ -55,9 +55,12 @@ public:
     // characters left.
     Match match(std::uint32_t entry, const char32_t* text, std::size_t available) const
     {
-        if (!is_indirect(entry) && (available == 1 || converts_alone(entry, text[1])))
+        if (is_indirect(entry))
+            return match_beginning(beginnings_[entry & ~kIndirect], text, available);
+        if (available == 1 || converts_alone(entry, text[1]))
             return {get_char_from_unicode({alone_value(entry)}), 1, 0};
-        return match_other(entry, text, available);
+        const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask;
+        return match_beginning(beginnings_[begins_longer_[goes_on]], text, available);
     }
 
     // True when some piece is moved left; without such a piece nothing is ever inserted.
@@ -89,9 +92,17 @@ private:
     // The match of a key of width two or more at text[0], if any.
     std::optional<Match> match_longer(
         const Beginning& beginning, const char32_t* text, std::size_t available) const;
-    Match match_other(std::uint32_t entry, const char32_t* text, std::size_t available) const;
     Match match_beginning(
-        const Beginning& beginning, const char32_t* text, std::size_t available) const;
+        const Beginning& beginning, const char32_t* text, std::size_t available) const
+    {
+        if (available >= 2 && ((beginning.second_characters >> (text[1] & 63)) & 1)) {
+            if (const std::optional<Match> longer = match_longer(beginning, text, available))
+                return *longer;
+        }
+        if (beginning.has_single)
+            return {beginning.single, 1, beginning.single_roles};
+        return {get_char_from_unicode({text[0]}), 1, beginning.own_roles};
+    }
     Beginning& beginning_for(char32_t c);
     std::uint8_t roles_of(std::u32string_view piece) const;
     void make_alone_entries();

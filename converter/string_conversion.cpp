@@ -44,6 +44,15 @@ struct KeptOrigins
     }
 };
 
+// True when text[position] converts alone; not so for the last character, which append_alone_run
+// leaves too.
+bool converts_alone_at(
+    const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
+{
+    return position + 1 < n
+        && matcher.converts_alone(matcher.entry(text[position]), text[position + 1]);
+}
+
 // The converted text as it grows, piece by piece. It remembers where the last piece that is not a
 // move-across piece begins, the anchor: that is where a move-left character goes. Move-left
 // characters wait in `deferred_` until the anchor moves on and then go in all at once, so a long
@@ -64,6 +73,20 @@ public:
 
     bool empty() const { return size_ == 0; }
 
+    // Appends text[position] when it converts alone, and says whether it did.
+    bool append_alone(
+        const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
+    {
+        if (!converts_alone_at(matcher, text, position, n))
+            return false;
+        settle();
+        anchor_ = size_;
+        make_room(1);
+        data_[size_++] = Matcher::alone_value(matcher.entry(text[position]));
+        origins_.append(1, position);
+        return true;
+    }
+
     // The characters of text from position on that convert alone (Matcher::converts_alone),
     // appended while no character is held; returns the position of the first that does not. The
     // text's last character is left to the caller, since whether it converts alone depends on
@@ -71,8 +94,7 @@ public:
     std::size_t append_alone_run(
         const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
     {
-        if (position + 1 >= n
-            || !matcher.converts_alone(matcher.entry(text[position]), text[position + 1]))
+        if (!converts_alone_at(matcher, text, position, n))
             return position;
         settle();
         make_room(n - position);
@@ -194,6 +216,20 @@ std::u32string convert_pieces(const Matcher& matcher, std::u32string_view string
     bool charToMoveRightIndex = false; // the first piece after the held character is placed
     const char32_t* const text = string_to_convert.data();
     for (std::size_t position = 0; position < n;) {
+        // A held sign is nearly always followed by two characters that convert alone, a
+        // consonant and what comes after it: the rules below, shortened for them.
+        if (charToAddOnRight && !charToMoveRightIndex
+            && output.append_alone(matcher, text, position, n)) {
+            charToMoveRightIndex = true;
+            ++position;
+        }
+        if (charToAddOnRight && charToMoveRightIndex
+            && converts_alone_at(matcher, text, position, n)) {
+            output.append(
+                charToAddOnRight.piece.view(), charToAddOnRight.roles, charToAddOnRight.origin);
+            charToAddOnRight = {};
+            charToMoveRightIndex = false;
+        }
         // Most of a text is runs of characters that convert alone, which need no more than
         // their entries.
         if (!charToAddOnRight) {
