@@ -46,6 +46,15 @@ Matcher::Matcher(const MapperConfig& config)
         }
     }
     make_alone_entries();
+    copy_low_entries();
+}
+
+void Matcher::copy_low_entries()
+{
+    for (std::size_t c = 0; c < low_entries_.size(); ++c) {
+        const std::uint8_t page = page_of_[c >> 8];
+        low_entries_[c] = page == 0 ? std::uint32_t(c) : pages_[page - 1u][c & 0xFF];
+    }
 }
 
 Matcher::Beginning& Matcher::beginning_for(char32_t c)
@@ -68,7 +77,7 @@ Matcher::Beginning& Matcher::beginning_for(char32_t c)
 
 // A character that converts alone into one code point with no role needs no Beginning: its entry
 // becomes that code point, with the characters that may go on with it when wider keys start with
-// it.
+// it. So does one that begins no wider key and converts into one code point that moves left.
 void Matcher::make_alone_entries()
 {
     for (std::size_t high = 0; high < page_of_.size(); ++high) {
@@ -80,13 +89,18 @@ void Matcher::make_alone_entries()
             if (!is_indirect(entry))
                 continue;
             const Beginning& beginning = beginnings_[entry & ~kIndirect];
-            const bool alone = beginning.has_single
-                ? beginning.single_roles == 0 && beginning.single.size() == 1
-                : beginning.own_roles == 0;
-            if (!alone)
+            const std::uint8_t roles
+                = beginning.has_single ? beginning.single_roles : beginning.own_roles;
+            if (beginning.has_single && beginning.single.size() != 1)
                 continue;
             const auto value = static_cast<std::uint32_t>(
                 beginning.has_single ? beginning.single.front() : char32_t(high << 8 | low));
+            if (roles == kMoveLeft && beginning.longer_widths == 0) {
+                entry = value | kMovesLeft;
+                continue;
+            }
+            if (roles != 0)
+                continue;
             if (beginning.longer_widths == 0) {
                 entry = value;
                 continue;

@@ -37,6 +37,8 @@ public:
     // The entry of c, for converts_alone and match.
     std::uint32_t entry(char32_t c) const
     {
+        if (c < low_entries_.size())
+            return low_entries_[c];
         if (c > 0xFFFF || page_of_[c >> 8] == 0)
             return c;
         return pages_[page_of_[c >> 8] - 1u][c & 0xFF];
@@ -47,7 +49,12 @@ public:
     bool converts_alone(std::uint32_t entry, char32_t next) const
     {
         const std::uint64_t goes_on = second_characters_[(entry >> kGoesOnShift) & kGoesOnMask];
-        return !is_indirect(entry) && ((goes_on >> (next & 63)) & 1) == 0;
+        return (entry & (kIndirect | kMovesLeft)) == 0 && ((goes_on >> (next & 63)) & 1) == 0;
+    }
+    // True when the character of entry converts alone into alone_value(entry), which moves left.
+    static bool moves_left_alone(std::uint32_t entry)
+    {
+        return (entry & (kIndirect | kMovesLeft)) == kMovesLeft;
     }
     static char32_t alone_value(std::uint32_t entry) { return entry & kValueMask; }
 
@@ -57,6 +64,8 @@ public:
     {
         if (is_indirect(entry))
             return match_beginning(beginnings_[entry & ~kIndirect], text, available);
+        if (moves_left_alone(entry))
+            return {get_char_from_unicode({alone_value(entry)}), 1, kMoveLeft};
         if (available == 1 || converts_alone(entry, text[1]))
             return {get_char_from_unicode({alone_value(entry)}), 1, 0};
         const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask;
@@ -69,11 +78,13 @@ public:
 private:
     // An entry with kIndirect set holds an index into beginnings_. Otherwise its low bits hold the
     // code point the character converts into alone, and the bits from kGoesOnShift an index into
-    // second_characters_ and begins_longer_, 0 when no wider key starts with the character.
+    // second_characters_ and begins_longer_, 0 when no wider key starts with the character;
+    // kMovesLeft says that the code point moves left.
     static constexpr std::uint32_t kIndirect = 0x80000000u;
+    static constexpr std::uint32_t kMovesLeft = 0x40000000u;
     static constexpr std::uint32_t kValueMask = 0x1FFFFF;
     static constexpr int kGoesOnShift = 21;
-    static constexpr std::uint32_t kGoesOnMask = 0x3FF;
+    static constexpr std::uint32_t kGoesOnMask = 0x1FF;
     static bool is_indirect(std::uint32_t entry) { return (entry & kIndirect) != 0; }
 
     // Everything the match of a character needs in one place, its own value held here rather
@@ -106,10 +117,14 @@ private:
     Beginning& beginning_for(char32_t c);
     std::uint8_t roles_of(std::u32string_view piece) const;
     void make_alone_entries();
+    void copy_low_entries();
 
     const MapperConfig& config_;
     std::array<std::uint8_t, 256> page_of_ {}; // high byte -> page number + 1; 0: no page
     std::vector<Page> pages_;
+    // The entries up to the end of the Gurmukhi block, where nearly all text lies, copied out of
+    // the pages: one read where the pages take two and a test.
+    std::array<std::uint32_t, 0x0A80> low_entries_ {};
     std::vector<Beginning> beginnings_;
     std::vector<Piece> values_;
     std::vector<std::uint8_t> value_roles_;

@@ -88,7 +88,8 @@ public:
     }
 
     // The characters of text from position on that convert alone (Matcher::converts_alone),
-    // appended while no character is held; returns the position of the first that does not. The
+    // appended while no character is held, with the signs among them that move left alone;
+    // returns the position of the first that does neither. The
     // text's last character is left to the caller, since whether it converts alone depends on
     // there being no character after it.
     std::size_t append_alone_run(
@@ -101,10 +102,19 @@ public:
         std::size_t size = size_;
         for (; position + 1 < n; ++position) {
             const std::uint32_t entry = matcher.entry(text[position]);
-            if (!matcher.converts_alone(entry, text[position + 1]))
+            if (matcher.converts_alone(entry, text[position + 1])) {
+                data_[size++] = Matcher::alone_value(entry);
+                origins_.append(1, position);
+            } else if (Matcher::moves_left_alone(entry)) {
+                // The code point written last is the anchor, and nothing waits: the sign goes in
+                // before it, as insert_char_on_left would put it.
+                data_[size] = data_[size - 1];
+                data_[size - 1] = Matcher::alone_value(entry);
+                origins_.insert_at(size - 1, 1, position);
+                ++size;
+            } else {
                 break;
-            data_[size++] = Matcher::alone_value(entry);
-            origins_.append(1, position);
+            }
         }
         anchor_ = size - 1;
         size_ = size;
