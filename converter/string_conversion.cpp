@@ -89,25 +89,25 @@ public:
 
     // The characters of text from position on that convert alone (Matcher::converts_alone),
     // appended while no character is held, with the signs among them that move left alone;
-    // returns the position of the first that does neither. The
-    // text's last character is left to the caller, since whether it converts alone depends on
-    // there being no character after it.
+    // returns the position of the first that does neither. The text's last character is left to
+    // the caller, since whether it converts alone depends on there being no character after it.
     std::size_t append_alone_run(
         const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
     {
-        if (!converts_alone_at(matcher, text, position, n))
-            return position;
+        // Settling before a run that may turn out empty changes nothing: the waiting characters
+        // go in before the same anchor whenever they go in.
         settle();
         make_room(n - position);
+        const std::size_t first = size_;
         std::size_t size = size_;
         for (; position + 1 < n; ++position) {
             const std::uint32_t entry = matcher.entry(text[position]);
             if (matcher.converts_alone(entry, text[position + 1])) {
                 data_[size++] = Matcher::alone_value(entry);
                 origins_.append(1, position);
-            } else if (Matcher::moves_left_alone(entry)) {
-                // The code point written last is the anchor, and nothing waits: the sign goes in
-                // before it, as insert_char_on_left would put it.
+            } else if (Matcher::moves_left_alone(entry) && size != first) {
+                // The code point the run wrote last is the anchor, and nothing waits: the sign
+                // goes in before it, as insert_char_on_left would put it.
                 data_[size] = data_[size - 1];
                 data_[size - 1] = Matcher::alone_value(entry);
                 origins_.insert_at(size - 1, 1, position);
@@ -116,7 +116,8 @@ public:
                 break;
             }
         }
-        anchor_ = size - 1;
+        if (size != first)
+            anchor_ = size - 1;
         size_ = size;
         return position;
     }
