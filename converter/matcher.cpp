@@ -77,7 +77,8 @@ Matcher::Beginning& Matcher::beginning_for(char32_t c)
 
 // A character that converts alone into one code point with no role needs no Beginning: its entry
 // becomes that code point, with the characters that may go on with it when wider keys start with
-// it. So does one that begins no wider key and converts into one code point that moves left.
+// it. So does one that converts into one code point that moves right, and one that begins no
+// wider key and converts into one code point that moves left.
 void Matcher::make_alone_entries()
 {
     for (std::size_t high = 0; high < page_of_.size(); ++high) {
@@ -95,14 +96,15 @@ void Matcher::make_alone_entries()
                 continue;
             const auto value = static_cast<std::uint32_t>(
                 beginning.has_single ? beginning.single.front() : char32_t(high << 8 | low));
-            if (roles == kMoveLeft && beginning.longer_widths == 0) {
-                entry = value | kMovesLeft;
-                continue;
-            }
-            if (roles != 0)
+            std::uint32_t role = 0;
+            if (roles == kMoveLeft && beginning.longer_widths == 0)
+                role = kMovesLeft;
+            else if (roles == kMoveRight)
+                role = kMovesRight;
+            else if (roles != 0)
                 continue;
             if (beginning.longer_widths == 0) {
-                entry = value;
+                entry = value | role;
                 continue;
             }
             const auto goes_on = static_cast<std::uint32_t>(second_characters_.size());
@@ -110,7 +112,7 @@ void Matcher::make_alone_entries()
                 throw std::length_error("too many characters begin wider keys");
             second_characters_.push_back(beginning.second_characters);
             begins_longer_.push_back(entry & ~kIndirect);
-            entry = value | goes_on << kGoesOnShift;
+            entry = value | role | goes_on << kGoesOnShift;
         }
     }
 }

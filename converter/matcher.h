@@ -48,13 +48,17 @@ public:
     // and takes no role. Tells without a branch whether a wider key may go on with next.
     bool converts_alone(std::uint32_t entry, char32_t next) const
     {
-        const std::uint64_t goes_on = second_characters_[(entry >> kGoesOnShift) & kGoesOnMask];
-        return (entry & (kIndirect | kMovesLeft)) == 0 && ((goes_on >> (next & 63)) & 1) == 0;
+        return (entry & (kIndirect | kMovesLeft | kMovesRight)) == 0 && !may_go_on(entry, next);
     }
     // True when the character of entry converts alone into alone_value(entry), which moves left.
     static bool moves_left_alone(std::uint32_t entry)
     {
         return (entry & (kIndirect | kMovesLeft)) == kMovesLeft;
+    }
+    // The same for a code point that moves right, when next is what follows.
+    bool moves_right_alone(std::uint32_t entry, char32_t next) const
+    {
+        return (entry & (kIndirect | kMovesRight)) == kMovesRight && !may_go_on(entry, next);
     }
     static char32_t alone_value(std::uint32_t entry) { return entry & kValueMask; }
 
@@ -64,10 +68,12 @@ public:
     {
         if (is_indirect(entry))
             return match_beginning(beginnings_[entry & ~kIndirect], text, available);
-        if (moves_left_alone(entry))
-            return {get_char_from_unicode({alone_value(entry)}), 1, kMoveLeft};
-        if (available == 1 || converts_alone(entry, text[1]))
-            return {get_char_from_unicode({alone_value(entry)}), 1, 0};
+        if (available == 1 || !may_go_on(entry, text[1])) {
+            const std::uint8_t roles = (entry & kMovesLeft) != 0 ? kMoveLeft
+                : (entry & kMovesRight) != 0                     ? kMoveRight
+                                                                 : 0;
+            return {get_char_from_unicode({alone_value(entry)}), 1, roles};
+        }
         const std::uint32_t goes_on = (entry >> kGoesOnShift) & kGoesOnMask;
         return match_beginning(beginnings_[begins_longer_[goes_on]], text, available);
     }
@@ -79,13 +85,22 @@ private:
     // An entry with kIndirect set holds an index into beginnings_. Otherwise its low bits hold the
     // code point the character converts into alone, and the bits from kGoesOnShift an index into
     // second_characters_ and begins_longer_, 0 when no wider key starts with the character;
-    // kMovesLeft says that the code point moves left.
+    // kMovesLeft or kMovesRight say that the code point moves so.
     static constexpr std::uint32_t kIndirect = 0x80000000u;
     static constexpr std::uint32_t kMovesLeft = 0x40000000u;
+    static constexpr std::uint32_t kMovesRight = 0x20000000u;
     static constexpr std::uint32_t kValueMask = 0x1FFFFF;
     static constexpr int kGoesOnShift = 21;
-    static constexpr std::uint32_t kGoesOnMask = 0x1FF;
+    static constexpr std::uint32_t kGoesOnMask = 0xFF;
     static bool is_indirect(std::uint32_t entry) { return (entry & kIndirect) != 0; }
+
+    // True when a wider key may go on from the character of a direct entry with next; the
+    // index bits of an indirect entry are 0 there, which names no character.
+    bool may_go_on(std::uint32_t entry, char32_t next) const
+    {
+        const std::uint64_t goes_on = second_characters_[(entry >> kGoesOnShift) & kGoesOnMask];
+        return ((goes_on >> (next & 63)) & 1) != 0;
+    }
 
     // Everything the match of a character needs in one place, its own value held here rather
     // than looked up.

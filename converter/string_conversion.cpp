@@ -88,9 +88,9 @@ public:
     }
 
     // The characters of text from position on that convert alone (Matcher::converts_alone),
-    // appended while no character is held, with the signs among them that move left alone;
-    // returns the position of the first that does neither. The text's last character is left to
-    // the caller, since whether it converts alone depends on there being no character after it.
+    // appended while no character is held, with the signs among them that move alone, left or
+    // right; returns the position of the first that does neither. The text's last character is left
+    // to the caller, since whether it converts alone depends on there being no character after it.
     std::size_t append_alone_run(
         const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
     {
@@ -112,6 +112,18 @@ public:
                 data_[size - 1] = Matcher::alone_value(entry);
                 origins_.insert_at(size - 1, 1, position);
                 ++size;
+            } else if (position + 3 < n && matcher.moves_right_alone(entry, text[position + 1])
+                && matcher.converts_alone(matcher.entry(text[position + 1]), text[position + 2])
+                && matcher.converts_alone(matcher.entry(text[position + 2]), text[position + 3])) {
+                // The rules for a held sign, shortened: it goes after the character that
+                // follows it, which the next one releases it after.
+                data_[size++] = Matcher::alone_value(matcher.entry(text[position + 1]));
+                origins_.append(1, position + 1);
+                data_[size++] = Matcher::alone_value(entry);
+                origins_.append(1, position);
+                data_[size++] = Matcher::alone_value(matcher.entry(text[position + 2]));
+                origins_.append(1, position + 2);
+                position += 2;
             } else {
                 break;
             }
