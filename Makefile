@@ -98,6 +98,7 @@ bench: build
 		./build/release/tools/tolmerin-convert --from AnmolUni --to AnmolLipi \
 		$(BENCH_FIXTURES)/prose-1GB.txt >/dev/null
 	rm $(BENCH_FIXTURES)/prose-1GB.txt
+	bash scripts/bench-corpus.sh build/release $(BENCH_FIXTURES)
 
 # libFuzzer (clang, ASan and UBSan) on the engine, the clean-up, the Word reader, the speech answer
 # and the PDF readers: FUZZ_SECONDS of each, from a seed corpus of the test fixtures.

@@ -1,7 +1,8 @@
 // Throughput of convert_font over about 1 MB of Punjabi text in each direction (target: at least
-// 250 M code points per second each way, on one core), of the same text converted as many short
-// stretches, as the window and the document readers do, and the cost of building one mapper.
-// Reports code points per second and bytes allocated per input code point.
+// 250 M code points per second each way, on one core) and over the short verse-like lines of the
+// large collections, of the prose converted as many short stretches, as the window and the
+// document readers do, and the cost of building one mapper. Reports code points per second and
+// bytes allocated per input code point.
 #include "allocation_counter.h"
 #include "sample_text.h"
 
@@ -17,10 +18,12 @@ namespace {
 
 constexpr std::size_t kTextSize = 1 << 20;
 
-void convert_benchmark(benchmark::State& state, const char* from, const char* to)
+// make: the text, of the given number of code points, in Unicode.
+void convert_benchmark(benchmark::State& state, const char* from, const char* to,
+    std::u32string (*make)(std::size_t) = sample_punjabi_text)
 {
     const PunjabiFontConverter converter;
-    std::u32string input = sample_punjabi_text(std::size_t(state.range(0)));
+    std::u32string input = make(std::size_t(state.range(0)));
     if (std::string_view(from) != "AnmolUni")
         input = converter.convert_font(input, "AnmolUni", from);
     std::size_t allocated = 0;
@@ -73,6 +76,14 @@ BENCHMARK_CAPTURE(convert_benchmark, Unicode_to_Asees, "AnmolUni", "Asees")
     ->Arg(kTextSize)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(convert_benchmark, Asees_to_Unicode, "Asees", "AnmolUni")
+    ->Arg(kTextSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    convert_benchmark, corpus_Unicode_to_AnmolLipi, "AnmolUni", "AnmolLipi", sample_corpus_lines)
+    ->Arg(kTextSize)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    convert_benchmark, corpus_AnmolLipi_to_Unicode, "AnmolLipi", "AnmolUni", sample_corpus_lines)
     ->Arg(kTextSize)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_convert_short_texts)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "sample_text.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 // clang-format off
@@ -37,6 +40,58 @@ std::u32string sample_mixed_letter(std::size_t code_points)
         text += kLetterLines;
         text += kParagraph;
     }
+    text.resize(code_points);
+    return text;
+}
+
+namespace {
+
+// Words of my own choosing, many with the signs the verse collections use most.
+// clang-format off
+constexpr std::u32string_view kCorpusWords[] = {
+    U"ਮਨਿ", U"ਤਨਿ", U"ਹਰਿ", U"ਨਾਮੁ", U"ਸਚੁ", U"ਗੁਰਿ", U"ਪ੍ਰਭੁ", U"ਜਪਿ", U"ਸਿਮਰਿ",
+    U"ਸੁਖੁ", U"ਦੁਖੁ", U"ਜੀਉ", U"ਕਰਿ", U"ਸੇਵਾ", U"ਮਿਲਿ", U"ਸੰਗਿ", U"ਪਿਆਰੁ", U"ਦਇਆ",
+    U"ਕਿਰਪਾ", U"ਮਾਇਆ", U"ਮੋਹੁ", U"ਤਿਆਗਿ", U"ਬਿਨੁ", U"ਕੋਇ", U"ਨਾਹੀ", U"ਸਭੁ", U"ਕਿਛੁ",
+    U"ਜਾਣੈ", U"ਆਪਿ", U"ਰਹਿਆ", U"ਸਮਾਇ", U"ਦਿਨੁ", U"ਰਾਤਿ", U"ਧਿਆਇ", U"ਪਾਇਆ", U"ਭਾਇ",
+    U"ਸਬਦਿ", U"ਵੀਚਾਰਿ", U"ਹਿਰਦੈ", U"ਵਸਿਆ", U"ਜਿਨਿ", U"ਤਿਨਿ", U"ਲਾਗਿ", U"ਚਰਣੀ", U"ਸਰਣਿ",
+    U"ਤੇਰੀ", U"ਮੇਰਾ", U"ਸੁਆਮੀ", U"ਭਗਤਿ", U"ਕਮਾਇ", U"ਬੂਝੈ", U"ਸੋਈ", U"ਜਨੁ", U"ਨਿਰਮਲੁ",
+    U"ਕੰਚਨੁ", U"ਦੇਹ", U"ਪ੍ਰੀਤਿ", U"ਲਗੀ", U"ਥਾਇ", U"ਘਰਿ", U"ਬਾਹਰਿ", U"ਮਹਿ", U"ਅੰਮ੍ਰਿਤੁ",
+    U"ਪੀਆ", U"ਤ੍ਰਿਪਤਿ", U"ਅਘਾਇ", U"ਗਾਵਹਿ", U"ਸੁਣਹਿ", U"ਕਹੈ", U"ਨਾਨਕੁ", U"ਸਦਾ", U"ਬਲਿਹਾਰੀ",
+    U"ਜਾਉ", U"ਕ੍ਰਿਆ", U"ਸ੍ਰਿਸਟਿ", U"ਉਪਾਇ", U"ਦੂਜਾ", U"ਭਾਉ",
+};
+// clang-format on
+constexpr std::u32string_view kGurmukhiDigits = U"੦੧੨੩੪੫੬੭੮੯";
+
+// A line: four to eight words, a pause mark now and then, and the verse mark with its number.
+void append_corpus_line(std::u32string& text, std::uint32_t& state, unsigned verse)
+{
+    // A small linear congruential generator: the same lines on every machine.
+    const auto next = [&state](std::uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 16) % below;
+    };
+    const std::uint32_t words = 4 + next(5);
+    for (std::uint32_t w = 0; w < words; ++w) {
+        text += kCorpusWords[next(std::size(kCorpusWords))];
+        if (w + 1 < words && next(5) == 0)
+            text += U';';
+        text += U' ';
+    }
+    text += U"॥";
+    for (const char digit : std::to_string(verse))
+        text += kGurmukhiDigits[std::size_t(digit - '0')];
+    text += U"॥\n";
+}
+
+} // namespace
+
+std::u32string sample_corpus_lines(std::size_t code_points)
+{
+    std::u32string text;
+    text.reserve(code_points + 64);
+    std::uint32_t state = 1;
+    for (unsigned line = 0; text.size() < code_points; ++line)
+        append_corpus_line(text, state, line % 40 + 1);
     text.resize(code_points);
     return text;
 }

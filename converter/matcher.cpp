@@ -1,6 +1,7 @@
 #include "matcher.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tolmerin {
 
@@ -28,7 +29,9 @@ Matcher::Matcher(const MapperConfig& config)
         value_roles_.push_back(roles_of(value.view()));
         Beginning& beginning = beginning_for(key.front());
         if (key.size() == 1) {
-            beginning.single_value = static_cast<std::uint16_t>(index + 1);
+            beginning.single = value;
+            beginning.has_single = true;
+            beginning.single_roles = value_roles_.back();
         } else {
             beginning.longer_widths |= static_cast<std::uint8_t>(1u << key.size());
             beginning.second_characters |= std::uint64_t {1} << (key.view()[1] & 63);
@@ -42,7 +45,16 @@ Matcher::Matcher(const MapperConfig& config)
                 beginning_for(piece.front()).own_roles = roles_of(piece.view());
         }
     }
-    make_direct_entries();
+    make_alone_entries();
+    copy_low_entries();
+}
+
+void Matcher::copy_low_entries()
+{
+    for (std::size_t c = 0; c < low_entries_.size(); ++c) {
+        const std::uint8_t page = page_of_[c >> 8];
+        low_entries_[c] = page == 0 ? std::uint32_t(c) : pages_[page - 1u][c & 0xFF];
+    }
 }
 
 Matcher::Beginning& Matcher::beginning_for(char32_t c)
@@ -56,27 +68,51 @@ Matcher::Beginning& Matcher::beginning_for(char32_t c)
             pages_.back()[low] = static_cast<std::uint32_t>(first + low);
     }
     std::uint32_t& entry = pages_[page - 1u][c & 0xFF];
-    if (is_direct(entry)) {
+    if (!is_indirect(entry)) {
         entry = kIndirect | static_cast<std::uint32_t>(beginnings_.size());
         beginnings_.emplace_back();
     }
     return beginnings_[entry & ~kIndirect];
 }
 
-// A character whose only key is itself, with a one-code-point value and no role, needs no
-// Beginning: its entry becomes that value.
-void Matcher::make_direct_entries()
+// A character that converts alone into one code point with no role needs no Beginning: its entry
+// becomes that code point, with the characters that may go on with it when wider keys start with
+// it. So does one that converts into one code point that moves right, and one that begins no
+// wider key and converts into one code point that moves left.
+void Matcher::make_alone_entries()
 {
-    for (Page& page : pages_) {
-        for (std::uint32_t& entry : page) {
-            if (is_direct(entry))
+    for (std::size_t high = 0; high < page_of_.size(); ++high) {
+        if (page_of_[high] == 0)
+            continue;
+        Page& page = pages_[page_of_[high] - 1u];
+        for (std::size_t low = 0; low < page.size(); ++low) {
+            std::uint32_t& entry = page[low];
+            if (!is_indirect(entry))
                 continue;
             const Beginning& beginning = beginnings_[entry & ~kIndirect];
-            if (beginning.longer_widths != 0 || beginning.single_value == 0)
+            const std::uint8_t roles
+                = beginning.has_single ? beginning.single_roles : beginning.own_roles;
+            if (beginning.has_single && beginning.single.size() != 1)
                 continue;
-            const std::size_t index = beginning.single_value - 1u;
-            if (value_roles_[index] == 0 && values_[index].size() == 1)
-                entry = static_cast<std::uint32_t>(values_[index].front());
+            const auto value = static_cast<std::uint32_t>(
+                beginning.has_single ? beginning.single.front() : char32_t(high << 8 | low));
+            std::uint32_t role = 0;
+            if (roles == kMoveLeft && beginning.longer_widths == 0)
+                role = kMovesLeft;
+            else if (roles == kMoveRight)
+                role = kMovesRight;
+            else if (roles != 0)
+                continue;
+            if (beginning.longer_widths == 0) {
+                entry = value | role;
+                continue;
+            }
+            const auto goes_on = static_cast<std::uint32_t>(second_characters_.size());
+            if (goes_on > kGoesOnMask)
+                throw std::length_error("too many characters begin wider keys");
+            second_characters_.push_back(beginning.second_characters);
+            begins_longer_.push_back(entry & ~kIndirect);
+            entry = value | role | goes_on << kGoesOnShift;
         }
     }
 }
@@ -93,35 +129,26 @@ std::uint8_t Matcher::roles_of(std::u32string_view piece) const
     return roles;
 }
 
-Match Matcher::match_indirect(
-    std::uint32_t entry, const char32_t* text, std::size_t available) const
+std::optional<Match> Matcher::match_longer(
+    const Beginning& beginning, const char32_t* text, std::size_t available) const
 {
-    const Beginning& beginning = beginnings_[entry & ~kIndirect];
-    // Most characters that begin a wider key are followed by one that no such key goes on with.
-    const bool may_go_on = available >= 2 && ((beginning.second_characters >> (text[1] & 63)) & 1);
-    if (may_go_on) {
-        // Pack the window once; a character that cannot be packed ends every wider key there.
-        std::uint64_t packed[Piece::kCapacity + 1] = {0, text[0]};
-        std::size_t widest = std::min(available, Piece::kCapacity);
-        for (std::size_t w = 2; w <= widest; ++w) {
-            if (!packable(text[w - 1])) {
-                widest = w - 1;
-                break;
-            }
-            packed[w] = packed[w - 1] | std::uint64_t {text[w - 1]} << (16 * (w - 1));
+    // Pack the window once; a character that cannot be packed ends every wider key there.
+    std::uint64_t packed[Piece::kCapacity + 1] = {0, text[0]};
+    std::size_t widest = std::min(available, Piece::kCapacity);
+    for (std::size_t w = 2; w <= widest; ++w) {
+        if (!packable(text[w - 1])) {
+            widest = w - 1;
+            break;
         }
-        for (std::size_t w = widest; w >= 2; --w) {
-            if ((beginning.longer_widths & (1u << w)) == 0)
-                continue;
-            if (const std::uint16_t* index = longer_keys_.find(packed[w]))
-                return {values_[*index].view(), w, value_roles_[*index]};
-        }
+        packed[w] = packed[w - 1] | std::uint64_t {text[w - 1]} << (16 * (w - 1));
     }
-    if (beginning.single_value != 0) {
-        const std::size_t index = beginning.single_value - 1u;
-        return {values_[index].view(), 1, value_roles_[index]};
+    for (std::size_t w = widest; w >= 2; --w) {
+        if ((beginning.longer_widths & (1u << w)) == 0)
+            continue;
+        if (const std::uint16_t* index = longer_keys_.find(packed[w]))
+            return Match {values_[*index], w, value_roles_[*index]};
     }
-    return {{text, 1}, 1, beginning.own_roles};
+    return std::nullopt;
 }
 
 } // namespace tolmerin

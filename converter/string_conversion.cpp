@@ -2,6 +2,7 @@
 
 #include "matcher.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tolmerin {
@@ -13,7 +14,7 @@ struct NoOrigins
 {
     void reserve(std::size_t) { }
     void append(std::size_t, std::size_t) { }
-    void insert_front(std::size_t, std::size_t) { }
+    void insert_at(std::size_t, std::size_t, std::size_t) { }
     void defer(std::size_t, std::size_t) { }
     void settle(std::size_t) { }
 };
@@ -28,9 +29,9 @@ struct KeptOrigins
     {
         origins.insert(origins.end(), count, origin);
     }
-    void insert_front(std::size_t count, std::size_t origin)
+    void insert_at(std::size_t at, std::size_t count, std::size_t origin)
     {
-        origins.insert(origins.begin(), count, origin);
+        origins.insert(origins.begin() + std::ptrdiff_t(at), count, origin);
     }
     void defer(std::size_t count, std::size_t origin)
     {
@@ -43,10 +44,21 @@ struct KeptOrigins
     }
 };
 
+// True when text[position] converts alone; not so for the last character, which append_alone_run
+// leaves too.
+bool converts_alone_at(
+    const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
+{
+    return position + 1 < n
+        && matcher.converts_alone(matcher.entry(text[position]), text[position + 1]);
+}
+
 // The converted text as it grows, piece by piece. It remembers where the last piece that is not a
 // move-across piece begins, the anchor: that is where a move-left character goes. Move-left
 // characters wait in `deferred_` until the anchor moves on and then go in all at once, so a long
 // run of them before one anchor costs no more than appending; every piece is moved at most once.
+// The text is written through a pointer into room made ahead, since a string's own appending
+// costs more than the conversion of a character.
 template <class Origins> class OutputPieces
 {
 public:
@@ -55,29 +67,82 @@ public:
         : text_(std::move(storage))
         , origins_(std::move(origins))
     {
-        text_.clear();
-        text_.reserve(expected_size);
+        make_room(expected_size);
         origins_.reserve(expected_size);
     }
 
-    bool empty() const { return text_.empty(); }
+    bool empty() const { return size_ == 0; }
 
-    // A piece of one code point that is no move-across piece.
-    void append_code(char32_t c, std::size_t origin)
+    // Appends text[position] when it converts alone, and says whether it did.
+    bool append_alone(
+        const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
     {
+        if (!converts_alone_at(matcher, text, position, n))
+            return false;
         settle();
-        anchor_ = text_.size();
-        text_.push_back(c);
-        origins_.append(1, origin);
+        anchor_ = size_;
+        make_room(1);
+        data_[size_++] = Matcher::alone_value(matcher.entry(text[position]));
+        origins_.append(1, position);
+        return true;
+    }
+
+    // The characters of text from position on that convert alone (Matcher::converts_alone),
+    // appended while no character is held, with the signs among them that move alone, left or
+    // right; returns the position of the first that does neither. The text's last character is left
+    // to the caller, since whether it converts alone depends on there being no character after it.
+    std::size_t append_alone_run(
+        const Matcher& matcher, const char32_t* text, std::size_t position, std::size_t n)
+    {
+        // Settling before a run that may turn out empty changes nothing: the waiting characters
+        // go in before the same anchor whenever they go in.
+        settle();
+        make_room(n - position);
+        const std::size_t first = size_;
+        std::size_t size = size_;
+        for (; position + 1 < n; ++position) {
+            const std::uint32_t entry = matcher.entry(text[position]);
+            if (matcher.converts_alone(entry, text[position + 1])) {
+                data_[size++] = Matcher::alone_value(entry);
+                origins_.append(1, position);
+            } else if (Matcher::moves_left_alone(entry) && size != first) {
+                // The code point the run wrote last is the anchor, and nothing waits: the sign
+                // goes in before it, as insert_char_on_left would put it.
+                data_[size] = data_[size - 1];
+                data_[size - 1] = Matcher::alone_value(entry);
+                origins_.insert_at(size - 1, 1, position);
+                ++size;
+            } else if (position + 3 < n && matcher.moves_right_alone(entry, text[position + 1])
+                && matcher.converts_alone(matcher.entry(text[position + 1]), text[position + 2])
+                && matcher.converts_alone(matcher.entry(text[position + 2]), text[position + 3])) {
+                // The rules for a held sign, shortened: it goes after the character that
+                // follows it, which the next one releases it after.
+                data_[size++] = Matcher::alone_value(matcher.entry(text[position + 1]));
+                origins_.append(1, position + 1);
+                data_[size++] = Matcher::alone_value(entry);
+                origins_.append(1, position);
+                data_[size++] = Matcher::alone_value(matcher.entry(text[position + 2]));
+                origins_.append(1, position + 2);
+                position += 2;
+            } else {
+                break;
+            }
+        }
+        if (size != first)
+            anchor_ = size - 1;
+        size_ = size;
+        return position;
     }
 
     void append(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
         if ((roles & kMoveAcross) == 0) {
             settle();
-            anchor_ = text_.size();
+            anchor_ = size_;
         }
-        text_.append(piece);
+        make_room(piece.size());
+        for (const char32_t c : piece)
+            data_[size_++] = c;
         origins_.append(piece.size(), origin);
     }
 
@@ -85,39 +150,69 @@ public:
     // every piece is one.
     void insert_char_on_left(std::u32string_view piece, std::uint8_t roles, std::size_t origin)
     {
-        if (anchor_ != kNone) {
+        if (anchor_ == kNone) {
+            // Only move-across pieces so far, few in any real text: the piece goes first.
+            insert_at(0, piece);
+            origins_.insert_at(0, piece.size(), origin);
+            if ((roles & kMoveAcross) == 0)
+                anchor_ = 0;
+        } else if (deferred_.empty() && size_ - anchor_ <= kShortCluster) {
+            // Nothing waits and little follows the anchor, as after nearly every consonant: the
+            // piece goes in at once, where settling would put it.
+            insert_at(anchor_, piece);
+            origins_.insert_at(anchor_, piece.size(), origin);
+            anchor_ += piece.size();
+        } else {
             deferred_.append(piece);
             origins_.defer(piece.size(), origin);
-            return;
         }
-        // Only move-across pieces so far, few in any real text: the piece goes first.
-        text_.insert(0, piece);
-        origins_.insert_front(piece.size(), origin);
-        if ((roles & kMoveAcross) == 0)
-            anchor_ = 0;
     }
 
     std::u32string take()
     {
         settle();
+        text_.resize(size_);
         return std::move(text_);
     }
 
 private:
     static constexpr std::size_t kNone = std::u32string::npos;
+    static constexpr std::size_t kShortCluster = 8; // code points moved to insert one at once
+
+    // Room for count more code points. The string is only ever lengthened, so memory reused from
+    // a text of about the same size is not filled again.
+    void make_room(std::size_t count)
+    {
+        if (size_ + count <= text_.size())
+            return;
+        text_.resize(std::max(size_ + count, 2 * text_.size()));
+        data_ = text_.data();
+    }
+
+    void insert_at(std::size_t at, std::u32string_view piece)
+    {
+        // What moves is mostly one consonant cluster: a loop costs less than a call to memmove.
+        make_room(piece.size());
+        for (std::size_t i = size_; i-- > at;)
+            data_[i + piece.size()] = data_[i];
+        std::copy(piece.begin(), piece.end(), data_ + at);
+        size_ += piece.size();
+    }
 
     // The deferred move-left characters go in before the anchor, in their order.
     void settle()
     {
         if (deferred_.empty())
             return;
-        text_.insert(anchor_, deferred_);
+        insert_at(anchor_, deferred_);
         origins_.settle(anchor_);
         anchor_ += deferred_.size();
         deferred_.clear();
     }
 
-    std::u32string text_;
+    std::u32string text_; // its first size_ code points are the text; the rest is room
+    char32_t* data_ = text_.data();
+    std::size_t size_ = 0;
     std::u32string deferred_;
     Origins origins_;
     std::size_t anchor_ = kNone;
@@ -125,11 +220,11 @@ private:
 
 struct HeldCharacter
 {
-    std::u32string_view piece; // empty: nothing is held
+    Piece piece; // empty: nothing is held
     std::uint8_t roles = 0;
     std::size_t origin = 0;
 
-    explicit operator bool() const { return !piece.empty(); }
+    explicit operator bool() const { return piece.size() != 0; }
 };
 
 template <class Origins>
@@ -144,52 +239,59 @@ std::u32string convert_pieces(const Matcher& matcher, std::u32string_view string
     bool charToMoveRightIndex = false; // the first piece after the held character is placed
     const char32_t* const text = string_to_convert.data();
     for (std::size_t position = 0; position < n;) {
-        const std::size_t origin = position;
-        const std::uint32_t entry = matcher.entry(text[position]);
-        if (Matcher::is_direct(entry)) {
-            // One code point with no role, the common case: the rules below, shortened.
+        // A held sign is nearly always followed by two characters that convert alone, a
+        // consonant and what comes after it: the rules below, shortened for them.
+        if (charToAddOnRight && !charToMoveRightIndex
+            && output.append_alone(matcher, text, position, n)) {
+            charToMoveRightIndex = true;
             ++position;
-            if (charToAddOnRight && charToMoveRightIndex) {
-                output.append(
-                    charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
-                charToAddOnRight = {};
-                charToMoveRightIndex = false;
-            } else if (charToAddOnRight) {
-                charToMoveRightIndex = true;
-            }
-            output.append_code(static_cast<char32_t>(entry), origin);
-            continue;
         }
-        const Match m = matcher.match_indirect(entry, text + position, n - position);
+        if (charToAddOnRight && charToMoveRightIndex
+            && converts_alone_at(matcher, text, position, n)) {
+            output.append(
+                charToAddOnRight.piece.view(), charToAddOnRight.roles, charToAddOnRight.origin);
+            charToAddOnRight = {};
+            charToMoveRightIndex = false;
+        }
+        // Most of a text is runs of characters that convert alone, which need no more than
+        // their entries.
+        if (!charToAddOnRight) {
+            position = output.append_alone_run(matcher, text, position, n);
+            if (position == n)
+                break;
+        }
+        const std::size_t origin = position;
+        const Match m = matcher.match(matcher.entry(text[position]), text + position, n - position);
         position += m.width;
 
         if (charToAddOnRight) {
             if (!charToMoveRightIndex) {
                 charToMoveRightIndex = true;
-                output.append(m.piece, m.roles, origin);
+                output.append(m.piece.view(), m.roles, origin);
             } else if (m.roles & kMoveAcross) {
-                output.append(m.piece, m.roles, origin);
+                output.append(m.piece.view(), m.roles, origin);
             } else {
                 output.append(
-                    charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
+                    charToAddOnRight.piece.view(), charToAddOnRight.roles, charToAddOnRight.origin);
                 charToMoveRightIndex = false;
                 if (m.roles & kMoveRight) {
                     charToAddOnRight = HeldCharacter {m.piece, m.roles, origin};
                 } else {
-                    output.append(m.piece, m.roles, origin);
+                    output.append(m.piece.view(), m.roles, origin);
                     charToAddOnRight = {};
                 }
             }
         } else if (m.roles & kMoveRight) {
             charToAddOnRight = HeldCharacter {m.piece, m.roles, origin};
         } else if ((m.roles & kMoveLeft) && !output.empty()) {
-            output.insert_char_on_left(m.piece, m.roles, origin);
+            output.insert_char_on_left(m.piece.view(), m.roles, origin);
         } else {
-            output.append(m.piece, m.roles, origin);
+            output.append(m.piece.view(), m.roles, origin);
         }
     }
     if (charToAddOnRight)
-        output.append(charToAddOnRight.piece, charToAddOnRight.roles, charToAddOnRight.origin);
+        output.append(
+            charToAddOnRight.piece.view(), charToAddOnRight.roles, charToAddOnRight.origin);
     return output.take();
 }
 

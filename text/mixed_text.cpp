@@ -83,9 +83,12 @@ std::vector<char32_t> codes_of(std::string_view encoding)
 MixedText::MixedText(std::string_view target)
     : unicode_codes_(codes_of(kUnicodeEncoding))
     , target_codes_(codes_of(target))
-{ }
+{
+    for (char32_t c = 0; c < low_kinds_.size(); ++c)
+        low_kinds_[c] = classify(c);
+}
 
-CharacterKind MixedText::kind_of(char32_t c) const
+CharacterKind MixedText::classify(char32_t c) const
 {
     if (in_gurmukhi_block(c) || c == kDanda || c == kDoubleDanda)
         return Kind::Gurmukhi;
@@ -97,7 +100,29 @@ CharacterKind MixedText::kind_of(char32_t c) const
     return contains(target_codes_, c) ? Kind::Kept : Kind::Neutral;
 }
 
+// Text with nothing to keep is one Gurmukhi stretch: every run of neutral characters in it has
+// Gurmukhi beside it, unless it is the whole text and follows kept text. Most text is such, and
+// telling it costs a table look-up a character.
+bool MixedText::is_one_gurmukhi_stretch(std::u32string_view text, CharacterKind before) const
+{
+    unsigned seen = 0; // bit k: a character of kind k
+    for (const char32_t c : text)
+        seen |= 1u << unsigned(kind_of(c));
+    const auto has = [seen](Kind kind) { return ((seen >> unsigned(kind)) & 1) != 0; };
+    return !has(Kind::Kept) && (has(Kind::Gurmukhi) || before != Kind::Kept);
+}
+
 std::vector<TextStretch> MixedText::stretches(std::u32string_view text, CharacterKind before) const
+{
+    if (!is_one_gurmukhi_stretch(text, before))
+        return stretches_by_kind(text, before);
+    if (text.empty())
+        return {};
+    return {{0, text.size(), true}};
+}
+
+std::vector<TextStretch> MixedText::stretches_by_kind(
+    std::u32string_view text, CharacterKind before) const
 {
     std::vector<Kind> kinds(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

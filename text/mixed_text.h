@@ -3,6 +3,9 @@
 // would draw them as Gurmukhi glyphs. A text without such a stretch is one Gurmukhi stretch.
 #pragma once
 
+#include "gurmukhi_block.h"
+
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +22,7 @@ struct TextStretch
 inline constexpr char LATIN_FACE[] = "Arial";
 
 // What a character is in a text converted from Unicode into a target.
-enum class CharacterKind
+enum class CharacterKind : unsigned char
 {
     Gurmukhi,
     Kept,
@@ -41,7 +44,10 @@ class MixedText
 public:
     explicit MixedText(std::string_view target);
 
-    CharacterKind kind_of(char32_t c) const;
+    CharacterKind kind_of(char32_t c) const
+    {
+        return c < low_kinds_.size() ? low_kinds_[c] : classify(c);
+    }
     // The stretches of text, which follows a character of kind before in the longer text
     // (Neutral: text begins it). A piece cut right after a Gurmukhi or kept character gets the
     // stretches the whole would give it.
@@ -49,8 +55,16 @@ public:
         std::u32string_view text, CharacterKind before = CharacterKind::Neutral) const;
 
 private:
+    CharacterKind classify(char32_t c) const; // kind_of without its look-ups
+    bool is_one_gurmukhi_stretch(std::u32string_view text, CharacterKind before) const;
+    std::vector<TextStretch> stretches_by_kind(
+        std::u32string_view text, CharacterKind before) const;
+
     std::vector<char32_t> unicode_codes_; // sorted
     std::vector<char32_t> target_codes_;
+    // The kinds of every character up to the end of the Gurmukhi block, where nearly all text
+    // lies, worked out once: a look-up is cheaper than the tests.
+    std::array<CharacterKind, kGurmukhiLast + 1> low_kinds_ {};
 };
 
 } // namespace tolmerin

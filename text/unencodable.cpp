@@ -2,7 +2,6 @@
 
 #include "mixed_text.h"
 
-#include <algorithm>
 #include <registry.h>
 #include <unicode_encodings.h>
 
@@ -11,7 +10,10 @@ namespace tolmerin {
 UnencodableFinder::UnencodableFinder(std::string_view target)
     : legacy_(find_font_config(target) != nullptr && !is_unicode(target))
     , codes_(legacy_ ? codes_of(target) : std::vector<char32_t>())
-{ }
+{
+    for (std::size_t c = 0; c < kLowCodes; ++c)
+        low_codes_[c] = c < 0x80 || std::binary_search(codes_.begin(), codes_.end(), char32_t(c));
+}
 
 Unencodable UnencodableFinder::find(std::u32string_view converted) const
 {
@@ -19,7 +21,7 @@ Unencodable UnencodableFinder::find(std::u32string_view converted) const
     if (!legacy_)
         return found;
     for (const char32_t c : converted) {
-        if (c < 0x80 || std::binary_search(codes_.begin(), codes_.end(), c))
+        if (has_code(c))
             continue;
         ++found.count;
         if (found.characters.find(c) == std::u32string::npos)

@@ -3,6 +3,8 @@
 // come out as they went in, and the legacy font would draw something else at their place.
 #pragma once
 
+#include <algorithm>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +28,19 @@ public:
     Unencodable find(std::u32string_view converted) const;
 
 private:
+    bool has_code(char32_t c) const
+    {
+        if (c < kLowCodes)
+            return low_codes_[c];
+        return std::binary_search(codes_.begin(), codes_.end(), c);
+    }
+
+    // Legacy codes lie nearly all in the first 256: those are looked up in a table, not searched.
+    static constexpr std::size_t kLowCodes = 256;
+
     bool legacy_;
     std::vector<char32_t> codes_; // sorted
+    std::bitset<kLowCodes> low_codes_; // the codes among the first 256, and ASCII
 };
 
 // UnencodableFinder(target).find(converted), for a single text.

@@ -139,14 +139,18 @@ void convert_text(const std::u32string& text, const ChunkRules& rules, Character
                            }),
                 part.end());
     };
-    if (rules.mixed == nullptr) {
+    const std::vector<TextStretch> stretches = rules.mixed == nullptr
+        ? std::vector<TextStretch>()
+        : rules.mixed->stretches(text, before);
+    // The whole text to convert, the usual case: straight into converted, without a copy.
+    if (rules.mixed == nullptr || (stretches.size() == 1 && stretches[0].gurmukhi)) {
         rules.converter.convert(text, converted);
         search(converted);
         return;
     }
     thread_local std::u32string piece;
     converted.clear();
-    for (const TextStretch& stretch : rules.mixed->stretches(text, before)) {
+    for (const TextStretch& stretch : stretches) {
         const std::u32string_view part(text.data() + stretch.begin, stretch.end - stretch.begin);
         if (!stretch.gurmukhi) {
             converted += part;
