@@ -21,11 +21,6 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 // are a tenth of an inch, and seldom fall one under another on every line.
 constexpr double kLeastGutterInches = 1.0 / 6;
 
-struct NumaDeleter
-{
-    void operator()(Numa* numa) const { numaDestroy(&numa); }
-};
-
 // pix becomes made, unless Leptonica could not make it (a page too small for the step): true when
 // it did.
 bool replace(PixPointer& pix, Pix* made)
@@ -118,7 +113,7 @@ bool has_columns(Pix* bilevel, int dpi)
     if (pixClipToForeground(bilevel, &clipped, nullptr) != 0 || clipped == nullptr)
         return false;
     const PixPointer print(clipped);
-    const std::unique_ptr<Numa, NumaDeleter> counts(pixCountPixelsByColumn(print.get()));
+    const NumaPointer counts(pixCountPixelsByColumn(print.get()));
     const int width = numaGetCount(counts.get());
     const int most_ink = pixGetHeight(print.get()) / 100;
     const int least_gutter = int(kLeastGutterInches * dpi);
@@ -134,11 +129,6 @@ bool has_columns(Pix* bilevel, int dpi)
 }
 
 } // namespace
-
-void PixDeleter::operator()(Pix* pix) const
-{
-    pixDestroy(&pix);
-}
 
 int trusted_dpi(int stated_dpi)
 {

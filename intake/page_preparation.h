@@ -5,21 +5,13 @@
 // An empty image gives an empty page.
 #pragma once
 
+#include "leptonica_pointers.h"
 #include "ruled_tables.h"
 
 #include <QImage>
 #include <atomic>
-#include <memory>
-
-struct Pix;
 
 namespace tolmerin {
-
-struct PixDeleter
-{
-    void operator()(Pix* pix) const;
-};
-using PixPointer = std::unique_ptr<Pix, PixDeleter>;
 
 // Taken for a page whose stated resolution is no scanner's: under kLeastTrustedDpi it is a
 // camera's label or a default (Qt's 96 for a file that states none), not the scan's.

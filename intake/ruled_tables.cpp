@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <allheaders.h>
-#include <memory>
 
 namespace tolmerin {
 
@@ -20,16 +19,6 @@ constexpr double kLeastRuleAcrossInches = 1.5;
 constexpr double kLeastRuleDownInches = 0.4;
 // Part of its box's width (or height) that a rule between rows (or columns) covers.
 constexpr double kRuleCover = 0.8;
-
-struct BoxaDeleter
-{
-    void operator()(Boxa* boxa) const { boxaDestroy(&boxa); }
-};
-struct NumaDeleter
-{
-    void operator()(Numa* numa) const { numaDestroy(&numa); }
-};
-using NumaPointer = std::unique_ptr<Numa, NumaDeleter>;
 
 // A run of rows (or columns) of pixels that a rule fills: from first to last, inclusive.
 struct Band
@@ -147,7 +136,7 @@ std::vector<RuledTable> ruled_tables(Pix* bilevel, int dpi)
     if (!across || !down)
         return tables;
     const PixPointer grid(pixOr(nullptr, across.get(), down.get()));
-    const std::unique_ptr<Boxa, BoxaDeleter> grids(pixConnCompBB(grid.get(), 8));
+    const BoxaPointer grids(pixConnCompBB(grid.get(), 8));
     // A rule's edge is ragged by a pixel or two, more when reduced: cells are kept clear of it,
     // and the frame takes it in.
     const int margin = std::max(2, dpi / 50);
