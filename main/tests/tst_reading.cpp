@@ -22,6 +22,13 @@ QString fixture(const QString& name)
 }
 
 constexpr int kReadTimeoutMs = 60000;
+// A close lets go of a read in progress at the next step of each page, not after its pages: within
+// a second, three under AddressSanitizer, whose checks slow every step about threefold.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kLetGoMs = 3000;
+#else
+constexpr int kLetGoMs = 1000;
+#endif
 
 // A scan of four pages, one line of prose each: long enough to act while it is read.
 const QString kScan = QStringLiteral("scanned-pages.pdf");
@@ -234,7 +241,7 @@ private slots:
         closing.start();
         w->app.close();
         w.reset();
-        QVERIFY2(closing.elapsed() < 1000, qPrintable(QString::number(closing.elapsed())));
+        QVERIFY2(closing.elapsed() < kLetGoMs, qPrintable(QString::number(closing.elapsed())));
     }
 
     void a_dropped_file_is_read_as_upload_reads_it_data()
