@@ -1,6 +1,6 @@
 // The image files that are read by OCR, in one table for every place that takes them: the reader,
 // and through it tolmerin-convert --read, Upload's filter and a drop. PNG and JPEG are decoded by
-// Qt, TIFF, every page of it, by libtiff.
+// libpng and libjpeg, TIFF, every page of it, by libtiff.
 #pragma once
 
 #include "page_source.h"

@@ -1,26 +1,32 @@
 #include "image_reader.h"
 
+#include "image_decoders.h"
 #include "read_error.h"
-#include "read_limits.h"
 
-#include <QImageReader>
+#include <QFile>
 #include <input_file.h>
 
 namespace tolmerin {
 
 QImage read_image(const QString& path)
 {
-    QImageReader reader(path);
     const auto failed = [&path](const QString& reason) {
         return ReadError("cannot read the image " + quoted_file_name(path) + ": " + reason);
     };
-    // The header tells the size; a reader that cannot tell it fails in read() below.
-    const QString too_large = oversize_reason(reader.size());
-    if (!too_large.isEmpty())
-        throw failed(too_large);
-    QImage image = reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw failed(file.errorString());
+    // By what the file holds, not by its name: a photo saved as .png is still a JPEG.
+    QString reason;
+    QImage image;
+    if (starts_as_png(file))
+        image = decode_png(file, reason);
+    else if (starts_as_jpeg(file))
+        image = decode_jpeg(file, reason);
+    else
+        reason = QStringLiteral("it is neither a PNG nor a JPEG image");
     if (image.isNull())
-        throw failed(reader.errorString());
+        throw failed(reason);
     return image;
 }
 

@@ -1,4 +1,4 @@
-// Images for OCR: reading PNG and JPEG files through Qt, and the resolution they state.
+// Images for OCR: reading PNG and JPEG files, and the resolution they state.
 #pragma once
 
 #include "page_source.h"
@@ -8,8 +8,9 @@
 
 namespace tolmerin {
 
-// The image in the file; throws ReadError with the reader's reason when it cannot be read, and
-// before decoding when its header claims more than the image limits.
+// The image in the file, a PNG or a JPEG whatever its name; throws ReadError with the reason when
+// it cannot be read or is damaged anywhere in its pixels, and before decoding when its header
+// claims more than the image limits.
 QImage read_image(const QString& path);
 
 // The horizontal resolution the image's file states, in dots per inch, rounded; Qt gives 96 for

@@ -31,8 +31,8 @@ packages=(
     # English data for the names, addresses and dates on Punjabi papers
     libpoppler-cpp-dev poppler-utils libtesseract-dev libleptonica-dev tesseract-ocr-pan
     tesseract-ocr-eng
-    # TIFF scans, every page of them
-    libtiff-dev
+    # TIFF scans, every page of them, and PNG images (JPEG's libjpeg-dev is among MuPDF's below)
+    libtiff-dev libpng-dev
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev libharfbuzz-dev
     libjpeg-dev libfreetype-dev zlib1g-dev
     # dictation: audio input, recordings, FLAC, the recognition service over HTTPS

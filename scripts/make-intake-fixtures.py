@@ -434,6 +434,12 @@ with open(os.path.join(OUT, "pages.tif"), "rb") as f:
     tiff = f.read()
 with open(os.path.join(OUT, "damaged.tif"), "wb") as f:
     f.write(tiff[:len(tiff) * 3 // 4])
+# The page's PNG and JPEG cut short halfway through their pixels, as an interrupted copy leaves them.
+for name in ["page.png", "page.jpg"]:
+    with open(os.path.join(OUT, name), "rb") as f:
+        image = f.read()
+    with open(os.path.join(OUT, "damaged" + os.path.splitext(name)[1]), "wb") as f:
+        f.write(image[:len(image) // 2])
 
 # Files that are not what they claim to be.
 with open(os.path.join(OUT, "damaged.pdf"), "wb") as f:

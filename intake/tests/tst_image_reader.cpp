@@ -1,7 +1,9 @@
 // Image files read for OCR, with the resolution they state: a PNG's and a JPEG's label read back,
-// and Qt's 96 for a file that states none.
+// and Qt's 96 for a file that states none; the pixels of every kind of PNG Qt writes, and of a
+// JPEG as Qt's own reader decodes it.
 #include "image_reader.h"
 
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,58 @@ private slots:
         const QImage read = read_image(path);
         QCOMPARE(read.size(), image.size());
         QCOMPARE(stated_dpi(read), dpi);
+    }
+
+    void every_kind_of_png_keeps_its_pixels_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QImage colours(40, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < colours.height(); ++y)
+            for (int x = 0; x < colours.width(); ++x)
+                colours.setPixel(
+                    x, y, qRgba(x * 37 % 256, y * 59 % 256, (x + y) * 13 % 256, x * 6));
+        QImage gray16(40, 20, QImage::Format_Grayscale16);
+        for (int y = 0; y < gray16.height(); ++y)
+            for (int x = 0; x < gray16.width(); ++x)
+                reinterpret_cast<quint16*>(gray16.scanLine(y))[x]
+                    = quint16((x * 20 + y) % 256 * 257);
+        QTest::addRow("rgba") << colours;
+        QTest::addRow("rgb") << colours.convertToFormat(QImage::Format_RGB32);
+        QTest::addRow("palette-with-alpha") << colours.convertToFormat(QImage::Format_Indexed8);
+        QTest::addRow("gray-16-bit") << gray16;
+        QTest::addRow("one-bit") << colours.convertToFormat(QImage::Format_Mono);
+    }
+    void every_kind_of_png_keeps_its_pixels()
+    {
+        QFETCH(QImage, image);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("page.png");
+        QVERIFY(image.save(path));
+        QCOMPARE(read_image(path).convertToFormat(QImage::Format_ARGB32),
+            image.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void a_jpeg_reads_as_qt_reads_it_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addRow("colour") << QImage::Format_RGB32;
+        QTest::addRow("gray") << QImage::Format_Grayscale8;
+    }
+    void a_jpeg_reads_as_qt_reads_it()
+    {
+        QFETCH(QImage::Format, format);
+        QImage image(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        const QTemporaryDir folder;
+        // Named .png: the content, not the name, says how to decode it.
+        const QString path = folder.filePath("photo.png");
+        QVERIFY(image.convertToFormat(format).save(path, "JPEG"));
+        const QImage read = read_image(path);
+        QCOMPARE(read.format() == QImage::Format_Grayscale8, format == QImage::Format_Grayscale8);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
+            QImageReader(path, "JPEG").read().convertToFormat(QImage::Format_RGB32));
     }
 
     void an_image_that_states_none_has_qts_default()

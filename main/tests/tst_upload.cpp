@@ -78,6 +78,10 @@ private slots:
         // A readable kind that fails lists no kinds.
         QTest::newRow("no-zip")            << "not-a-zip.docx" << "not-a-zip.docx"
             << "not a Word document (the file is no zip archive): \"not-a-zip.docx\"";
+        QTest::newRow("cut-short:png")     << "damaged.png" << "damaged.png"
+            << "cannot read the image \"damaged.png\": the file is cut short";
+        QTest::newRow("cut-short:jpeg")    << "damaged.jpg" << "damaged.jpg"
+            << "cannot read the image \"damaged.jpg\": the file is cut short";
         // clang-format on
     }
     // The box names the file, and for a kind that is not read, the kinds that are.

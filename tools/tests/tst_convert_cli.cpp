@@ -975,6 +975,30 @@ private slots:
                   "after page 1: Error fetching directory count\n");
     }
 
+    // An image cut short fails with our one line, nothing of its decoder's, and no partial page.
+    void a_damaged_image_fails_with_one_line_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("png-cut-short") << "damaged.png"
+                                       << "the file is cut short";
+        QTest::newRow("jpeg-cut-short") << "damaged.jpg"
+                                        << "the file is cut short";
+        QTest::newRow("text-named-png") << "text-named.png"
+                                        << "it is neither a PNG nor a JPEG image";
+    }
+    void a_damaged_image_fails_with_one_line()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const Run run = run_convert({"--read", intake_fixture(name)});
+        QCOMPARE(run.exit_code, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(run.err),
+            "tolmerin-convert: \"" + intake_fixture(name) + "\": cannot read the image \"" + name
+                + "\": " + reason + "\n");
+    }
+
     // English stays English; the AnmolLipi and the Asees text each converted from their own font.
     void reads_a_pdf_by_its_fonts()
     {
