@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of convert_font over about 1 MB of Punjabi text in each direction (target: at least
 // 250 M code points per second each way, on one core) and over the short verse-like lines of the
 // large collections, of the prose converted as many short stretches, as the window and the

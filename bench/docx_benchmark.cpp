@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting whole Word documents by their fonts: a 200-page document of legacy prose with English
 // between (20,000 legacy runs), into Unicode and back into AnmolLipi, in memory. The fixture comes
 // from scripts/make-docx-fixtures.py --bench, in the folder TOLMERIN_BENCH_FIXTURES names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading documents: a 100-page PDF through its text layer, in Unicode and in mixed fonts; a
 // 30-page scan end to end, on one thread per core and on one thread; one A4 page rendered at 350
 // dpi, and recognized with the engine started afresh. The fixtures come from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for whole-process conversion: copies a file (or standard input) to standard output
 // through a 256-entry byte table, in the same 256 KB blocks tolmerin-convert reads. Timed beside
 // tolmerin-convert on the same file, it shows what reading and writing alone cost.

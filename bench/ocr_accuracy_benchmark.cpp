@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well scans and photos read: every page image in the folder given (from
 // scripts/make-ocr-fixtures.py --bench) recognized on one thread, as it was read before its page
 // was prepared and as it is read now: the character error rate, the words and the English words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way scans were read before they were prepared, kept to measure against: Tesseract's "pan"
 // alone, a fixed threshold of 140, one column, Gurmukhi letters, digits and punctuation only, and
 // the resolution as stated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A realistic Unicode Punjabi text for the benchmarks: prose with vowel signs, sihari, subjoined
 // RA, nukta letters, digits and punctuation, repeated to the requested number of code points.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-stream throughput of tolmerin-convert's conversion: 64 M code points of prose, and the same
 // as legacy text, read from a file in the page cache and written to /dev/null, on one thread and on
 // every core; and 1 M code points, which by default stay on one thread. Items are input code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of sanitize_unicode over the same prose as the converter benchmarks, and over texts
 // made to defeat normalization: long runs of combining marks that are out of canonical order,
 // letters that decompose (in the BMP and beyond it), jamo that compose, and marks in random order.

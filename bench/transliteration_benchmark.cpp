@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of each transliteration on the prose fixture, repeated to about a million code
 // points (target: at least 100 M code points per second on one core), and of the two ways back.
 // Reports code points per second of the Gurmukhi read or written.

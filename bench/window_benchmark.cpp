@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's live conversion on a source pane of 10,000, 100,000 and 400,000 code points of
 // Gurmukhi prose and of a mixed letter, target "Anmol Lipi": a paste until it is shown, and the
 // whole time a pause in typing holds the GUI thread (the conversion, the target font, the layout

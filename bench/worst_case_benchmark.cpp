@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per code point of convert_font on texts that stress the reordering and the matcher, at 10 k,
 // 100 k and 1 M code points, beside prose of the same length: none should cost much more per code
 // point than prose, and none should grow with the length. Target: at 1 M code points, none takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmarks' Punjabi text to standard output as UTF-8, whole paragraphs or lines, at
 // least the given number of megabytes, for timing tolmerin-convert as a whole process on large
 // files: the prose, or with "corpus" the short verse-like lines of the large collections.

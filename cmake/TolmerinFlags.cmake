@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tolmerin_flags: the warning and sanitizer flags every target of the project links.
 add_library(tolmerin_flags INTERFACE)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kind of library the document readers (tolmerin_intake) are, and where a shared one goes.
 # On Linux it is one shared library, so that Debian's static MuPDF, with 41 MB of fonts inside it,
 # is in the package once and not in each of the two programs. It is unversioned and the project's

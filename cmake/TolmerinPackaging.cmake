@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out beside the two programs, and the .deb CPack makes of it.
 # Linux gets the document readers' shared library, a desktop entry, AppStream metadata, the icon
 # theme's sizes, manual pages and the Debian copyright and changelog; every platform gets the fonts

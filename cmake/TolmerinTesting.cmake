@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tolmerin_add_test(<name> SOURCES <files...> LIBS <targets...> LABEL <unit|gui|integration>
 #                   [ENVIRONMENT <VAR=value...>] [FIXTURES <ctest fixtures...>] [TIMING])
 # Builds one QtTest executable and registers it with CTest under its label. Tests that measure

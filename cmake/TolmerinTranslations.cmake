@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tolmerin_add_translations(<target> TS <files.ts...> SOURCES <dirs...>)
 # The window's translations: lrelease turns each .ts into a .qm at build time and rcc embeds them
 # in target under :/translations. The tools are the build host's own, for the Windows cross build

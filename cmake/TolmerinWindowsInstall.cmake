@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Windows installation holds beside the two programs in bin/: every DLL they load (Qt, the
 # cross-built libraries, MinGW's runtime), found by walking their imports, and the Qt plugins the
 # window needs, in the folders Qt looks for them beside the program; the Punjabi OCR data in

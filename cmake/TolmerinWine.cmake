@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A cross build for Windows runs its tests, and the programs they start, under Wine. Every such
 # program goes through build/windows/wine-run (CMAKE_CROSSCOMPILING_EMULATOR); QtTest programs
 # through wine-qtest, which shows their log; the prefix is made by the fixture `wine_prefix`.

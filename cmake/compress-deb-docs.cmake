@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack once it has staged a package's files: gzips the manual pages and the changelog with
 # `gzip -9n` (the best compression, and no name or time stamp in the header, so that the same
 # files make the same package), as Debian's dh_compress does.

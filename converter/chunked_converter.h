@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of a long text piece by piece, for streams and for converting on several threads.
 // last_cut finds where a text may be cut so that converting the pieces apart gives, joined, the
 // same as converting the whole; convert is const and may run on several threads at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An encoding's code array: the code of every glyph slot, indexed by slot, and make_codes, which
 // builds one from slot tables. A slot has a code when it lies below the length and its element is
 // neither nil nor 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapper and matcher of one ordered pair of registered encodings, built the first time the pair
 // is asked for and kept while the program runs, so that converting many short texts (the window's
 // stretches, a document's runs, a PDF's spans) costs per character what one long text does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition table: groups of alternatives, each alternative a sequence of glyph slots, where
 // every alternative of a group stands for the same text. The order of a group's alternatives
 // matters: the first one an encoding can write is that encoding's form of the group.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of at most N elements held inline, usable in constant expressions.
 // Filling it past N is a programming error and fails at compile time in a constant expression.
 #pragma once

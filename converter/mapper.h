@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mapper of one ordered pair of encodings: which source strings become which target strings,
 // and which target characters the conversion moves across a consonant cluster.
 #pragma once

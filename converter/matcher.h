@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matcher behind convert_string_using_mapper: a MapperConfig indexed for the greedy match.
 // Every character of the Basic Multilingual Plane has one 32-bit entry. In the common case (its
 // piece is one code point with no role) the entry holds that code point, and, when wider keys

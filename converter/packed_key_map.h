@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small open-addressing hash map from packed keys (see Piece::packed) to values. Its capacity is
 // fixed, far above the number of keys any pair of encodings produces; inserting past it is a
 // programming error. Keys are never removed.

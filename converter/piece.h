@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short string of one to four code points: a key or a value of a mapper, or one piece of
 // converted output. Held inline, so building and comparing pieces never allocates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "punjabi_font_converter.h"
 
 #include "compiled_pair.h"

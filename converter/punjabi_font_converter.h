@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion engine's public face. Text is UTF-32; encoding names match exactly. A name that
 // is not registered, on either side, leaves the text unchanged; characters that no key begins
 // pass through. Keeps no state, so one object may serve any number of threads.

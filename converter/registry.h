@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry of encodings: each encoding name with its font configuration. Names match exactly,
 // letter case and spaces included; a name that is not registered has no configuration.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph slots and the eight slot tables: for every slot, the code that text in each encoding
 // holds for it. nil marks a table that has no entry for the slot; a stored 0 is an entry that gives
 // the slot no code (it still counts for the length of a code array).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only view of a contiguous sequence, for the C++17 build that lacks std::span.
 #pragma once
 

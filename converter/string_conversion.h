@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts a string with a mapper: greedy longest match from left to right, then placement of each
 // piece, which moves the vowel sign I across its consonant cluster when the two encodings store it
 // on different sides. Characters that begin no key pass through unchanged.

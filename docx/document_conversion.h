@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts whole Word documents by their fonts, run by run, keeping everything else: runs set in
 // a font that names a legacy encoding are converted from it, the stories of the document (body,
 // tables, text boxes, headers, footers, footnotes, endnotes, comments) all alike; parts, images,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document formats that are read and converted by their fonts, in one table for every place
 // that takes documents: Word (.docx, and .doc through LibreOffice, written back as .docx),
 // OpenDocument text and RTF.

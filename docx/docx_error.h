@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failure of reading, converting or writing a Word document; its message says what failed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word file as a zip package: its parts in archive order, read with guards against archives that
 // are damaged, ambiguous or bombs, and written back atomically. Throws DocxError.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "docx_parts.h"
 
 #include "xml_encoding.h"

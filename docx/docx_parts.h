@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML parts of the Word writer's default template, and the document part built on it.
 #pragma once
 

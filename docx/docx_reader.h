@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the paragraphs of a Word (.docx) document: the body in document order, tables and text
 // boxes included (each text box once, after the paragraph it stands in), then the headers, footers,
 // footnotes, endnotes and comments, leaving out their empty paragraphs. Runs set in a font that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Word (.docx) writer: a new document of runs, each set in its own face and size. Each
 // line of the text is a paragraph (a blank line an empty one), tabs are tabs; characters that XML
 // cannot hold are dropped. A document with a right-to-left run has right-to-left paragraphs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The labels of a Word document's numbered and bulleted lists: the literal text of each level's
 // w:lvlText, drawn in the level's font, converted by that font as runs are, the level then set in
 // the target's face. The numbers themselves (%1 to %9) are Word's to draw and stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts whole OpenDocument texts by their fonts, as Word documents are: text set in a font that
 // names a legacy encoding is converted from it, in the body, tables, frames, notes, comments,
 // tracked deletions, headers and footers alike; into a legacy encoding the Unicode Gurmukhi of

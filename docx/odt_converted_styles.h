@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic text styles that set converted text in the target's face, and the font face they
 // name, as a conversion adds them to a part: into its office:automatic-styles and
 // office:font-face-decls, each made when the part has none. A span converted whole takes a style

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An OpenDocument text as a zip package: read with the guards of any package, its XML parts
 // taken as text, and written back so that readers know it for what it is: the "mimetype" entry
 // first and stored, as the format requires. Throws DocxError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One XML part of an OpenDocument text (content.xml or styles.xml) read into its font faces, its
 // styles and its paragraphs, with where each run of text stands in the part, so that a run can be
 // rewritten and everything around it kept as it was. Paragraphs are the text:p and text:h

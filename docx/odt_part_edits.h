@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changes to the text of a part: stretches replaced, text inserted, all else kept as it was.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "odt_plan.h"
 
 #include "run_properties.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of an OpenDocument paragraph's runs: each character's font found through the styles and
 // the slot LibreOffice draws it from, then planned as runs of any document are.
 #pragma once

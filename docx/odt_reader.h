@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the paragraphs of an OpenDocument text (.odt): the body's in document order, tables,
 // lists and sections included, each note, comment and frame's text after the paragraph it stands
 // in; then the headers and footers of the master pages, leaving out their empty paragraphs. Text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "odt_run_writer.h"
 
 #include "odt_xml.h"

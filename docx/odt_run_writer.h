@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a run of an OpenDocument paragraph back after its text was converted: its pieces in
 // order, each converted stretch inside a span of the style that sets it in the target's face, the
 // text that stays as plain text, and its spaces, tabs and line breaks as they were. A space that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The styles of an OpenDocument text as far as they decide how its characters are drawn: the font
 // each of the three kinds of character is set in (Western, Asian, complex script), with its
 // weight, posture and size. The cascade (ODF 1.3 part 3, 16.2 and 16.3):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of OpenDocument's XML as its parts write them: the namespaces by their URIs, whatever
 // prefixes a part binds them to, and attributes written "prefix:name" with the standard prefixes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a Word package keeps its stories, its styles and its theme, told by the content types.
 #pragma once
 

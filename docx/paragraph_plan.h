@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of a Word paragraph's runs: each character's font found through the document's styles
 // and the slot Word draws it from, then planned as runs of any document are.
 #pragma once

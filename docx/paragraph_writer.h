@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word paragraph's rewritten runs written into their part as the planner makes their pieces, so
 // that a long run is never held whole: runs whose text takes part in a conversion are written
 // anew (removed when all their text moved to a neighbour), the others left as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code pages of the bytes in an RTF file: the one a font's \fcharset or \cpg, or the
 // document's \ansicpg, names; the text of bytes in one; and Windows-1252's byte of a character,
 // in which legacy text is written back. Windows-1252 and UTF-8 are decoded here, the other code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf_conversion.h"
 
 #include "rtf_code_pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts whole Rich Text Format (.rtf) documents by their fonts, the way Word documents are:
 // text in a font that names a legacy encoding is converted from it, in every story; into a legacy
 // target, the Unicode Gurmukhi of other fonts too, its English staying as it is. Converted text

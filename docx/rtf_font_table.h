@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font table of an RTF file (\fonttbl): each font's number, family name, charset and code
 // page, as its entries give them one token at a time, and the defaults \deff, \adeff and
 // \ansicpg name. A font number that is not in the table has no family.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtf_plan.h"
 
 #include <gurmukhi_block.h>

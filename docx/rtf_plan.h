@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of an RTF paragraph's runs: each character's font told by its run, Gurmukhi taking
 // the complex-script font (\af) where one is set, then planned as runs of any document are.
 #pragma once

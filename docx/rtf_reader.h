@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the paragraphs of a Rich Text Format (.rtf) document: the body in order, each text box
 // once after the paragraph it stands in, then the headers and footers, the notes and the
 // comments, leaving out their empty paragraphs. Text set in a font that names a legacy encoding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a run of an RTF paragraph back after its text was converted: the text that stays as it
 // was, in the run's own formatting, and each converted stretch in a group of its own that sets
 // the target's face as Latin and complex-script font and carries the run's bold, italic and size

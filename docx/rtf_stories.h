@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stories of an RTF file read into paragraphs of runs, with the bytes each run spans, so that
 // a run can be rewritten and every other byte kept: the body, and the headers, footers, notes,
 // comments and text boxes, each paragraph handed over as it ends. A run is a stretch of text under

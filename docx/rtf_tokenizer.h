@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tokens of an RTF file, each with the bytes it spans: group braces, control words and
 // symbols, \'hh bytes and stretches of plain text. Line ends, which RTF ignores, are no tokens;
 // \binN takes its N bytes of data with it. Throws DocxError for a \bin whose data would run past

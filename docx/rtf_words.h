@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control words of RTF by what they mean to a reader of text: the destinations, told by a
 // group's first word, whose text is read, skipped or read in a story of its own, and the words
 // that stand for a character. A word that is in neither table is formatting or unknown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What becomes of the text of one paragraph of any document format when its runs are converted
 // by their fonts: the paragraph as a sequence of pieces (characters and the runs' other
 // children), each given back to a run. Consecutive characters of one source encoding convert

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The properties of a Word run that decide how its text is read and drawn: its four font
 // attributes (each a family or a theme font), bold, italic and size for Latin and for complex
 // script. Styles, document defaults and the run itself each give some; later ones win.

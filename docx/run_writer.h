@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a run back after its text was converted: as one or more runs in its place, the converted
 // parts set in the target's face on all four font attributes, with the bold, italic and size that
 // the converted text's kind of character takes (w:bCs, w:iCs and w:szCs for Gurmukhi in Unicode,

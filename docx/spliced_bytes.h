@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A part or a file rewritten as it is read: its own bytes up to each replaced stretch, then the
 // stretch's new bytes, so that everything not replaced stays byte for byte what it was. Written
 // to a device as it goes, so that the new bytes are never held whole; throws DocxError when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One story of a Word document (the body, a header, a footer, the notes or the comments) read
 // into its paragraphs and runs, with where each run stands in the part's text, so that a run can
 // be rewritten and everything around it kept as it was. Throws DocxError for XML that does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word document's styles and theme fonts, to resolve a run's effective properties as Word does
 // (ECMA-376 Part 1, 17.7.2): document defaults, then the table style of the cell it stands in
 // with the conditional formats the cell meets, then the paragraph's style with its w:basedOn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a paragraph stands in a table, as a table style's conditional formats see it: the style's
 // id and which of its conditions (first row, banded rows, a corner cell...) the cell meets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word 97 files (.doc) through LibreOffice, when it is installed: each is saved as a .docx in a
 // folder of its own, which the rest of the program reads and converts as any other. Throws
 // DocxError when LibreOffice is missing, fails or takes too long, naming what to do instead.

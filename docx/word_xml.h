@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of WordprocessingML as the parts of a Word file write them, in either of its namespaces.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of an XML part as UTF-8, whatever encoding the part is in: the story reader counts its
 // slices in UTF-8 bytes, and a part rewritten in another encoding than its own would no longer be
 // XML. Throws DocxError for an encoding that cannot be read.

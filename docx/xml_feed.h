@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UTF-8 part given to a QXmlStreamReader a chunk at a time, with an empty comment put into its
 // character data every 64 KB or so (before a space), so that the reader never holds a long text
 // as one token: it reports the text in pieces that join to the same. Nothing is put in after a

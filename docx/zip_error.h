@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libzip's errors: one that this code owns, and the DocxError that reports one.
 #pragma once
 

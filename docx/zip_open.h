@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word file opened read-only by libzip. On Windows from the file's bytes mapped through Qt, since
 // libzip's own open takes its name in UTF-8 there; elsewhere by its name, the bytes of a Gurmukhi
 // name as they are, so that a file shortened meanwhile by another program is a read error

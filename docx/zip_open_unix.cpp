@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word file opened by its name: libzip reads the file itself, so a file shortened by another
 // program while it is read gives libzip a read error rather than the process a SIGBUS.
 #include "zip_error.h"

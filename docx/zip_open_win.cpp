@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Word file opened from its bytes mapped through Qt, which opens any wide file name.
 #include "zip_error.h"
 #include "zip_open.h"

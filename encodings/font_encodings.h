@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which legacy encoding a font's text is in, told by the font's family name as documents write it.
 // Names match ignoring letter case, spaces, hyphens and underscores, after a PDF subset prefix
 // ("CAAAAA+") and a style suffix ("-Regular", " Bold", "Italic", ...) are dropped. A family that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The targets of the window's dropdown: each label with its font family and its encoding name, in
 // the dropdown's order. One row a label, so that the two can never drift apart.
 #pragma once

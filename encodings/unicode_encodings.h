@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which registered encodings are Unicode Gurmukhi rather than a legacy font's bytes.
 #pragma once
 

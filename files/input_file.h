@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input files as the readers take them: only regular files are read (a pipe, a device or a
 // socket may block or never end), and a file is named in a message quoted, on one line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clean-up and the script decisions on any text: nfc_of, which must equal ICU's own NFC of the
 // bytes taken as UTF-16 (lone surrogates and all), sanitize_unicode, whose result is its own clean
 // form, is_gurmukhi_unicode, detect_legacy_font, and the Gurmukhi stretches of mixed text for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion engine between every pair of registered encodings: the first two bytes pick the
 // pair, the rest is the text. Besides not failing, the engine keeps the promises its callers
 // build on: each output code point has an origin inside the input, and a text cut where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzzers share: the bytes as text, and a file holding them for readers that take a path.
 #pragma once
 

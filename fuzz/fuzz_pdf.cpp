@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF chain's readers on small inputs: each text extractor this build has and the page
 // renderer's count either read the file or throw ReadError. Pages are not rendered: one page at
 // 350 dpi would cost a tenth of a second and leave little time for other inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service's answer: transcript_of either finds the transcript or throws SpeechError,
 // and the key never survives without_key, wherever the answer holds it.
 #include <cstdlib>

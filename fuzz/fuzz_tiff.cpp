@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TIFF reader on small inputs: the file opens and counts its pages, and its first pages decode,
 // or each fails with ReadError; libtiff reads them through the reader's own callbacks.
 #include "fuzz_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Word reader on the bytes of a zip: read_docx_paragraphs either gives paragraphs or throws
 // DocxError, whatever the archive holds.
 #include "fuzz_input.h"

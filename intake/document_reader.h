@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a Word, PDF or image file into Unicode text. A PDF goes through Poppler's text layer,
 // then MuPDF's, then OCR of its rendered pages, several at once. Word runs and text-layer spans set
 // in fonts that name a legacy encoding are converted from it, and text-layer lines in no font known

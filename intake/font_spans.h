@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page text in spans of one font each, and its reading by fonts: spans set in a font that names a
 // legacy encoding are converted from it to Unicode, lines in no font known by name from the legacy
 // encoding they are plainly in, and all others kept exactly as they are.

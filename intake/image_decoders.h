@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoders of the PNG and JPEG files read for OCR, each driving its library with error
 // handlers of its own: a damaged file gives its reason for the message of the failure, and
 // nothing of the library's is printed.

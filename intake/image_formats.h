@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image files that are read by OCR, in one table for every place that takes them: the reader,
 // and through it tolmerin-convert --read, Upload's filter and a drop. PNG and JPEG are decoded by
 // libpng and libjpeg, TIFF, every page of it, by libtiff.

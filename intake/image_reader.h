@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images for OCR: reading PNG and JPEG files, and the resolution they state.
 #pragma once
 

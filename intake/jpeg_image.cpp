@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG decoded by libjpeg from a device that Qt opened. libjpeg's error handler must not return,
 // so its calls run inside one function that sets the jump back and holds no object with a
 // destructor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owning pointers to Leptonica's images, number arrays and box arrays, each freed by Leptonica's
 // own destroy function; the header needs none of Leptonica's.
 #pragma once

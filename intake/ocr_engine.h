@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tesseract reading Punjabi together with the English that Punjabi papers carry (names, e-mail
 // addresses, dates), from the gray page that prepare_page made, with its own threshold, and with
 // its layout analysis on pages with columns, so that they are read one after the other. One engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ocr_text_repair.h"
 
 #include <gurmukhi_block.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts right the two orders of Gurmukhi signs that a recognizer gives in the order it sees them
 // rather than Unicode's: a sihari before its consonant, a nukta after a vowel sign. Only the
 // order changes: no sign is added, dropped or guessed; text without such a fault is unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recognizes the pages of a scan (a PDF's, a TIFF's, an image's one) on a pool of threads. Each
 // thread keeps its own source of pages and Tesseract engine for the whole read, takes the next
 // page nobody has taken, renders or decodes it in memory and recognizes it, so the pages held at

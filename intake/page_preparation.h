@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a page image goes through before Tesseract reads it: kept in 8-bit gray, for Tesseract to
 // threshold and to read its letters from; its resolution taken only when plausible; speckles
 // filtered out where it has many; its paper made one shade; turned straight; its columns and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the pages of a PDF at kRenderDpi into 8-bit gray images in memory, for the OCR
 // fallback. One renderer serves one thread: threads that render the same file at once each open
 // it with a renderer of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages rendered by Poppler's command-line tools from the Poppler folder, for builds without
 // Poppler's C++ library: pdfinfo counts the pages and pdftoppm renders one page at a time to its
 // standard output, so no page touches the disk.

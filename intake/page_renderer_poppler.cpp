@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages rendered in-process by Poppler's C++ library, with the anti-aliasing and the image size
 // that pdftoppm uses, so that the pixels are those of `pdftoppm -r 350 -gray`.
 #include "page_renderer.h"

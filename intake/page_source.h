@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a scanned document as images for OCR: a PDF's rendered, a TIFF's decoded, the one
 // page of a PNG or JPEG file. One source serves one thread: threads that read the same file at
 // once each open it with a source of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text extractors of the PDF chain, each optional at build time. Each reads the pages in
 // page order, and throws ReadError when the file cannot be opened or read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG decoded by libpng from a device that Qt opened. libpng reports an error by calling a
 // handler that must not return, so its calls run inside one function that sets the jump back and
 // holds no object with a destructor.

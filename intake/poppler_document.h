@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF opened by Poppler's C++ library. On Windows from the file's bytes mapped through Qt, since
 // load_from_file takes a narrow name, which Windows reads in the ANSI code page; elsewhere by its
 // name, the bytes of a Gurmukhi name as they are, so that a file shortened meanwhile by another

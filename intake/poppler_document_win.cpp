@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF opened from its bytes mapped through Qt, which opens any wide file name.
 #include "poppler_document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf_text.h"
 #include "poppler_document.h"
 #include "read_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failure of reading a document: its message says what failed, for the "Read Error" box.
 #pragma once
 

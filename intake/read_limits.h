@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How large a document may be before reading it: each limit is checked before the memory it
 // guards is taken, and its message says what was too large and the limit.
 #pragma once

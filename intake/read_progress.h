@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a caller follows and steers a long read: a report after each page, a flag that cancels it,
 // and how many pages are recognized at once. A default ReadProgress reports nothing, never
 // cancels and leaves the number of threads to the reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ruled_tables.h"
 
 #include "page_preparation.h"

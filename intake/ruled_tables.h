@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables ruled in lines, found on a page by their rules: each cell's box, row by row, so that the
 // cells are read one at a time and in order, the header row too, rather than by Tesseract's
 // layout analysis, which reads the rules as letters ("|", "[", "_") and runs the cells together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain text file read into Unicode: UTF-8 (its byte order mark dropped), UTF-16 by its byte
 // order mark, or else the windows-1252 bytes legacy text is saved in. Text that is plainly legacy
 // Gurmukhi is converted from the encoding it reads in. Throws ReadError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spaces and signs that a PDF's text layer puts where the page shows none, around the Gurmukhi
 // signs that attach to a letter. Text without such signs comes back as it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_layout.h"
 
 #include "text_layer_spaces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's words laid out as text in reading order: each line of the page a line of text, columns
 // of running text one after the other, the cells of a table row parted by tabs, and a blank line
 // where the page leaves a wider gap than between the lines around it. Words may come in any order;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a TIFF file, every one of a multi-page scan, decoded by libtiff from a file that Qt
 // opens, so that any file name opens on every system. libtiff's complaints are kept for the
 // message of a failure, never printed.

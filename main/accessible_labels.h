@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers hear for the window's controls: each label's words without its symbol, and
 // one description a control. A control missing from the table has no description.
 #pragma once

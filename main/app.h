@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: the source pane, the target pane with its font, the dropdown of targets, the
 // toolbar and the status line. Every handler runs on the GUI thread.
 #pragma once

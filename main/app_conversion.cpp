@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live conversion of the source pane into the target pane.
 #include "app.h"
 #include "converted_pane.h"

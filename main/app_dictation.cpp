@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dictation: Start, Stop and Pause drive the voice worker; its phrases go in at the cursor.
 #include "accessible_labels.h"
 #include "app.h"

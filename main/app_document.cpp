@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convert Document: a whole document (Word, Word 97, RTF...) converted by its fonts into the
 // dropdown's encoding and saved beside it, with a report of what was converted.
 #include "app.h"

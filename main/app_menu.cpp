@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: the window's file actions where a desktop user looks for them.
 #include "app.h"
 

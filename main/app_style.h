@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's style sheet, set on the window itself so that it reaches every control.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one long job on a file that runs at a time, off the GUI thread: the progress bar and Cancel
 // beside the status line while it runs, the wait cursor over the panes, and the refusal of a
 // second job.

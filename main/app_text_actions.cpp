@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions on the text of the panes: the round-trip check, Clear, the two copies and Export.
 #include "app.h"
 #include "converted_pane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upload and dropped files: Word, PDF and image files read off the GUI thread into the source
 // pane, at the cursor of the moment the files were chosen, with progress and Cancel in the foot.
 #include "app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of the window: a key for every button, named in the button's tool tip.
 #pragma once
 

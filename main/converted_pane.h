@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target pane: shows the converted text with its kept stretches in the Latin face and what the
 // target has no code for marked, read-only, and copies a selection (Ctrl+C, the context menu,
 // drag) with both flavours of Copy Converted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converted text as stretches: those set in the target's face and those kept as typed, which
 // a legacy font would draw as Gurmukhi glyphs and which are therefore set in a Latin face. The one
 // form behind the target pane, both clipboard flavours and the Word runs, so none of them loses a

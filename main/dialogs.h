@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's modal dialogs behind a seam, so that tests can answer them without blocking.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drops of local files on the widgets it watches: their paths go to the window, in the order
 // dropped, which reads them as Upload does. Drops of anything else (text, web links) pass on
 // untouched; links among the files are left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One long job on a file off the GUI thread: a read into the source pane, or a Word document's
 // conversion. The task speaks to the window only through its signals, which reach it queued,
 // exactly one of the last three per task; its destructor cancels the job and waits for the

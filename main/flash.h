@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brief flash of a clicked control: a background colour over its own style sheet.
 #pragma once
 

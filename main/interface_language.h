@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the window: English, Punjabi in Gurmukhi, or whichever of the two the system's
 // locale asks for. Qt's own translations of its dialogs come with Punjabi where the system has
 // them.

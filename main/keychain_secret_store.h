@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key in the system keychain: the Secret Service on Linux (through QtKeychain), the Credential
 // Manager on Windows. When the keychain cannot be reached the key is kept for the session only.
 #pragma once

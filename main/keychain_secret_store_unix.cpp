@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key in the system keychain through QtKeychain: the Secret Service on Linux.
 #include "keychain_secret_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key in the Windows Credential Manager: a generic credential "<service>/speech-service-key"
 // of this user on this machine, its blob the key in UTF-8.
 #include "keychain_secret_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolmerin: the window. Its command line: --help, --version (with the document readers this build
 // has) and files to read into the source pane at start, as "Open with" passes them. It remembers
 // its settings. The window speaks Punjabi or English; the command line English.

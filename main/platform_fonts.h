@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode Gurmukhi families the system itself ships, so that Unicode text finds a face where
 // the label's own family is missing, and what to tell the user who has none of them; and the
 // faces the system has for the scripts Gurmukhi is transliterated into.

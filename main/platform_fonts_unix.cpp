@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gurmukhi families of the Linux distributions, Noto's then Lohit's, and the Debian packages
 // that install them; for the other scripts Noto's (fonts-noto-core) first as well.
 #include "platform_fonts.h"

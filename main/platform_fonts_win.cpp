@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows 8 and later ship Nirmala UI, which draws Gurmukhi and Devanagari; Raavi, the label's own
 // family, is an optional feature there, as is Urdu Typesetting, the Nastaliq of Windows.
 #include "platform_fonts.h"

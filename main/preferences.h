@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window remembers between runs: the target font, its geometry, the folders its dialogs
 // used last, the speech service's address and the interface language. The service's key is never
 // kept here (see SecretStore).

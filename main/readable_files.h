@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of file that Upload and a drop read (PDF, the document formats, images, text) and
 // those Convert Document takes, named for the dialogs' filters and for the message about a file
 // of another kind.

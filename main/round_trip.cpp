@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "round_trip.h"
 
 #include "converted_text.h"

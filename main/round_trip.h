@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round-trip check: does the source, converted into a target and back, keep its Gurmukhi?
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropdown's transliteration targets: Gurmukhi written in another script, each with the face
 // that draws it and the direction its lines run in.
 #pragma once

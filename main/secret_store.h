@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the speech service's key is kept: the system keychain, or, without one, this session's
 // memory. Never the settings file.
 #pragma once

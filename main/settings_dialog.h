@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings: the speech service's address and key, and the interface language. The key goes to the
 // secret store, is never shown once saved, and can be replaced or forgotten.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's status line as a screen reader meets it: a status bar whose name is the message in
 // words, without its pictograph, and which says so each time the message changes, so that the
 // reader announces it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookups of the dropdown's vocabulary and the resolution of a family to a font of the
 // system or of the fonts folder. Nothing here fails: a family that is
 // found nowhere comes back unchanged with its flag cleared.

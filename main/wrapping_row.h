@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of controls in two groups, split where addStretch was called: the first group at the
 // left and the second at the right while both fit on one line; else the second starts a line of
 // its own, and a group that does not fit its line goes on to the next one control by control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data files: the resource directory, the Poppler folder and
 // Tesseract's data. All need the QCoreApplication to exist.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poppler's tools and Tesseract's data are the system's, on its paths.
 #include "platform_resources.h"
 #include "resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows has no system place for Poppler's tools or Tesseract's data: the program ships them.
 #include "platform_resources.h"
 #include "resources.h"

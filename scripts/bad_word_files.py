@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Word files that are not what they claim to be, for the tests of every reader of Word files."""
 import os
 import zipfile

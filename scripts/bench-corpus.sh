@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One-thread whole-process speed of tolmerin-convert on 1 GB of verse-like lines (short lines, many
 # "॥" and ";"), both ways, beside a plain byte-table map of the same files in the same run.
 # Usage: bench-corpus.sh BUILD_DIR WORK_DIR [MEGABYTES]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The start-up of tolmerin-convert beside /bin/true and iconv: the median wall time of many runs
 of --version and of converting 1 KB, and the shared libraries the program loads.
 

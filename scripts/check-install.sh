@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch prefix and checks that it lays out what a Linux desktop expects:
 # both programs (and the converter's document program), the desktop entry and AppStream metadata (validated), the icon in its sizes, the
 # manual pages (rendered without warnings) and the fonts folder.

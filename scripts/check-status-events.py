@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's status line as a screen reader meets it over AT-SPI: a status bar, named in words
 # without the message's pictograph, that raises a name-changed event each time a message is set,
 # the same one again included. Drives the real window through AT-SPI's own Action and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window's status-line check against AT-SPI in an X server and a D-Bus session of its
 # own, so that the accessibility bus it listens on is real and nothing of it outlives the check.
 # The server keeps its root window's properties between clients (-noreset): the check writes the

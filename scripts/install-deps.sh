@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package Tolmerin needs to build, test and run.
 # Idempotent: installs only what is missing and says nothing when all is there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the Word documents that the document-conversion tests convert, into OUT_DIR.
 
 Each is written part by part with zipfile, so that every run, style and font is exactly as the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the tiny TrueType fonts that the font-resolution tests register.
 
 Each font draws every printable ASCII character as a box of its own and declares the family name

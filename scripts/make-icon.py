@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's icon, a blue disc with two white bars, pixel by pixel at any size.
 
     python3 scripts/make-icon.py                      icon.png, 64 pixels, for the working folder

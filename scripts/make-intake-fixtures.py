@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the documents that the intake tests and benchmarks read, into OUT_DIR.
 
 Word and PDF files come from LibreOffice (soffice, headless), PDFs drawn by cairo from Pango's

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the page images that the OCR tests and the OCR accuracy benchmark read, into OUT_DIR.
 
 Each page is Punjabi office prose, with English names, e-mail addresses and dates, drawn by

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the OpenDocument texts that the .odt conversion tests read and convert, into OUT_DIR.
 
 Each is written as a flat document (.fodt) the way a word processor keeps its styles, then saved

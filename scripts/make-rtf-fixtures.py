@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the RTF documents that the .rtf conversion tests read and convert, into OUT_DIR.
 
 Most are written by hand the way Word writes RTF (a font table with \\panose and \\falt, a colour

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the recordings that the dictation tests listen to, into OUT_DIR: Punjabi phrases spoken
 by espeak-ng (voice "pa"), with quiet room noise around and between them.
 Usage: make-speech-fixtures.py OUT_DIR"""

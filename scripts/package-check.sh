@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the .deb of a build, installs it into a fresh Debian 12 root, as a new machine would have
 # it, then runs `tolmerin-convert --version` there and starts the window under Xvfb.
 #     scripts/package-check.sh BUILD_DIR

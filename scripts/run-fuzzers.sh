@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzzer of the `fuzz` build for SECONDS (60 by default) from a seed corpus made of the
 # test fixtures. The corpus grows in BUILD/corpus/<fuzzer>; an input that makes a fuzzer fail is
 # kept in BUILD/findings. Exits non-zero when any fuzzer failed.

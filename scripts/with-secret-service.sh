@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a D-Bus session of its own, with a GNOME keyring unlocked in a scratch home,
 # so that the Secret Service it talks to is real and nothing of it outlives the command.
 #     scripts/with-secret-service.sh COMMAND [ARG...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from the bytes of the encodings files come in besides UTF-8: UTF-16 in either byte order,
 // and the Windows "ANSI" code page of Western Europe, in which legacy Gurmukhi text is saved on
 // Windows (the legacy fonts' codes are its characters, so "Ò" is 0xD2 and "…" is 0x85).

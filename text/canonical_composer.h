@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NFC written into any sink, the same as ICU's, in time linear in the text however its marks are
 // ordered. ICU's quick check passes over what is in NFC already; each stretch that is not goes
 // through the textbook NFC (decompose, put each run of marks in canonical order, compose) with a

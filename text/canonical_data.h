@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What canonical normalization asks of each code point, read from ICU's own data when first
 // needed, so that a composer built on it gives exactly ICU's NFC. Safe to share between threads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from UTF-32 code points, each kept as it is. Qt's fromUcs4 and fromStdU32String take a
 // leading U+FEFF for a byte order mark and drop it, so a text that begins with one, or a piece of
 // a text cut right before one, would lose it.

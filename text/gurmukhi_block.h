@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode Gurmukhi block, U+0A00 to U+0A7F, unassigned code points included, and its signs
 // that attach to a letter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How plausible a Unicode text is as Gurmukhi, to tell which legacy encoding a text was written
 // in. The empty text scores 0 on both counts.
 #pragma once

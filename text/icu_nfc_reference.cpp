@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "icu_nfc_reference.h"
 
 #include <unicode/unorm2.h>

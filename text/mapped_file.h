@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's bytes mapped into memory through Qt, for Poppler and libzip on Windows: Qt opens any
 // file name, where their own narrow names reach Windows in the ANSI code page, which has no
 // Gurmukhi. Built for Windows only, because only there is the mapping safe: Windows refuses to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Punjabi text with English in it, on its way into a legacy target: which stretches are Gurmukhi,
 // to be converted, and which must stay exactly as typed, in a Latin font, because a legacy font
 // would draw them as Gurmukhi glyphs. A text without such a stretch is one Gurmukhi stretch.

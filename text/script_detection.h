@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells Unicode Gurmukhi text from legacy-encoded text, and guesses the legacy encoding.
 #pragma once
 

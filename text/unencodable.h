@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters a conversion into a legacy encoding leaves without a code of that encoding: a
 // Gurmukhi sign its table lacks (Satluj has no U+0A41), or a symbol no legacy font draws. They
 // come out as they went in, and the legacy font would draw something else at their place.

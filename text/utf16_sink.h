@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16 written into a QString that grows as needed: what the normalizer writes into. A writer
 // claims room for the most it may write, writes through the pointer, and commits where it ended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of tolmerin-convert, parsed: its options known, their values given and checked,
 // and its files. Which mode runs, and what each mode allows, is left to the table of modes.
 #pragma once

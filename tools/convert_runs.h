@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the runs of tolmerin-convert's modes share: where their text goes, how they fail, the
 // input's files and the conversion of a whole text with its report of what the target lacks.
 #pragma once

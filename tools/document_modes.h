@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runs of the modes that read or write documents or take speech: --read, --document,
 // --transcribe and --docx, the rows of the mode table that the document program starts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document program, tolmerin-convert-documents, run in this program's place with its
 // arguments: beside this program (the build tree, Windows), or in the private folder of the
 // installed libraries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Unix the document program replaces this process: the same standard streams, signals and exit
 // status, and nothing of this program left running.
 #include "document_program.h"

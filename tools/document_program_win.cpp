@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows has no exec: the document program runs as a child on the same console and standard
 // handles, given this program's command line as it came, and its exit status is this program's.
 // Ctrl+C reaches both; this one ignores it and waits for the child to end as it chooses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoding names the command line takes: the registered names, the window's dropdown labels
 // and "Unicode"/"UTF-8" for Unicode Gurmukhi, matched ignoring letter case, spaces, hyphens and
 // underscores; and the nearest registered name to one that matches none.

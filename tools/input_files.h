@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input files of a command line, "-" standing for standard input as it does everywhere.
 #pragma once
 

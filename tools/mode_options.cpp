@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each mode's checks of the command line, in the order a user meets them.
 #include "mode_options.h"
 

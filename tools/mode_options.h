@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each mode of tolmerin-convert takes from the command line: its own options, read from the
 // command line once the mode's checks allow it. Each reader refuses an option the mode has no use
 // for, and the input or output the mode cannot take, with a message of one line.

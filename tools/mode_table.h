@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes of tolmerin-convert, one row each: its name, what in the command line chooses it, and
 // its start, which reads the mode's own options with their checks and runs it. The modes that read
 // or write documents, or take speech, start in the document program (tolmerin-convert-documents),

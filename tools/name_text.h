@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names as the command line gives them (of files, and the values of options) as text and back.
 // A Unix name is bytes and need not be UTF-8 ("caf\xe9.txt"); each byte that is not part of UTF-8
 // is held in the text as the lone surrogate U+DC80 + its value, which no decoded text holds, so

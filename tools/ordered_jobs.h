@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs jobs on worker threads and hands their results back in the order the jobs came in. Before
 // any thread is started each job runs at once on the caller's thread, so small work pays for no
 // thread. At most a fixed number of results wait, which bounds the memory in flight.

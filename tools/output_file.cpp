@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the output file does alike on every system.
 #include "output_file.h"
 

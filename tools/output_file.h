@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file the command line writes. A regular file, or a name where nothing stands yet, is written
 // under a temporary beside it and put in place only when complete, so that a run that fails or is
 // stopped leaves whatever stood there untouched; a symbolic link is followed to the file it names.

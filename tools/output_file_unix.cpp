@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output file on Linux: the temporary has no name until it is complete (O_TMPFILE), so that
 // not even a killed run leaves one behind; where the folder's file system makes no unnamed
 // file, the temporary is named at once and removed should SIGINT, SIGTERM or SIGHUP end the

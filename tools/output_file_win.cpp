@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output file on Windows: a named temporary beside the file, renamed over it when complete.
 #include "output_file.h"
 #include "utf8_names.h"

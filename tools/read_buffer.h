@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes read from an input. Unlike a string it grows without first filling the room that the read
 // then overwrites, which would cost as much as the read itself.
 #pragma once

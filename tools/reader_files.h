@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files for the readers and the document writers, which take a name Qt can open. A file named in
 // UTF-8 is taken by its own name. Standard input, and a file whose name is not UTF-8, are copied
 // first into a private temporary folder; a document bound for such a name is written there and

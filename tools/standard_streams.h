@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard streams as the converter needs them: bytes in and out unchanged, and whether a
 // person watches one.
 #pragma once

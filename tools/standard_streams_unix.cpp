@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Streams are bytes already on Unix.
 #include "standard_streams.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C runtime opens the standard streams in text mode on Windows.
 #include "standard_streams.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts UTF-8 input of any size to UTF-8 output in bounded memory: the input, the files in order
 // as one text, is read in blocks and cut into chunks where the conversion (and the clean-up) of
 // the pieces gives the same as of the whole; the chunks convert on one or several threads and are

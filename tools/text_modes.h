@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runs of the modes that take text and need no reader of documents: conversion into text or a
 // folder of text files, transliteration, --detect, --list, --help and --version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places in a text by line and column, both counted from 1, a column in characters, as an editor
 // shows them; a line feed ends a line.
 #pragma once

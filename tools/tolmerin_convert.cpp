@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolmerin-convert: converts UTF-8 text between Gurmukhi encodings from the command line.
 // Results go to standard output (or --output), diagnostics to standard error. Exit status: 0 done,
 // 1 a file, the output or the speech service failed, 2 bad use (nothing is written then).

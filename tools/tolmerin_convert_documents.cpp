@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolmerin-convert-documents: the modes of tolmerin-convert that read or write documents or take
 // speech, with the readers, the document writers and the speech client linked in. tolmerin-convert
 // runs it in its place with its own arguments; it takes every mode of the command line.

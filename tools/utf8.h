@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict UTF-8 decoding and encoding for the command-line tools. Decoding refuses overlong forms,
 // surrogates, code points past U+10FFFF and cut sequences, and says at which byte it stopped.
 #pragma once

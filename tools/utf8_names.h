@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names as the command line holds them: in UTF-8, on every system. Where the system's own
 // narrow names are in another encoding (Windows' ANSI code page), these go through its wide ones.
 #pragma once

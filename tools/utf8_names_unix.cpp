@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Unix name is bytes, handed on as they are.
 #include "utf8_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows gives argv and takes fopen's names in the ANSI code page, which holds no Gurmukhi;
 // its wide command line and _wfopen hold every name.
 #include "utf8_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two directions over devanagariRows, and the rules that depend on the neighbours.
 // To Devanagari: addak is a virama after the consonant it doubles (the unaspirated one before an
 // aspirate: ਅੱਖ अक्ख); tippi is anusvara; bindi is candrabindu after a vowel that leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi to Devanagari letter for letter, and back with Punjabi spelling for the letters and
 // clusters Gurmukhi writes otherwise. Characters of neither block pass through unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi and Devanagari letter for letter, from the Unicode Gurmukhi and Devanagari charts: the
 // two blocks share their layout, and each row pairs the letters at the same place. The Gurmukhi
 // column holds a nukta letter precomposed; the Devanagari column is in NFC, where the nukta

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gurmukhi block as the transliterators read it: the kind of every letter and sign (from the
 // Unicode Gurmukhi chart, U+0A00 to U+0A7F), the nukta letters, the vowel bearers, the aspirates,
 // and a reader that takes one letter at a time. A code point outside the table is of kind None.

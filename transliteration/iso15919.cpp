@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two directions over isoRows: the inherent a, addak as a doubled consonant, and the colon
 // between letters that would otherwise read as one.
 #include "iso15919.h"

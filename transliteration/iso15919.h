@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi to ISO 15919 and back; the one undoes the other on every Gurmukhi text the table
 // covers. Reading back, every Latin letter is taken as ISO 15919, capitals and decomposed letters
 // included; other characters pass through unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in ISO 15919 (the Gurmukhi column of its table): the inherent vowel always written as
 // a, a virama leaving it out, addak doubling the consonant after it. Where the standard gives two
 // signs one letter, they get distinct ones so that the text reads back: tippi ṃ, bindi ṁ (the

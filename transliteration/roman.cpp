@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word at a time: its established spelling if it has one, else its letters by romanRows with
 // the inherent a left out where Punjabi does not say it (the rules listed in roman_table.h).
 #include "roman.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in plain Latin letters for names and addresses, one way. Characters that are not
 // Gurmukhi pass through unchanged.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in plain Latin letters, as names and addresses are spelt in English: no diacritics,
 // the letters of the usual English spellings (ਚ ch, ਛ chh, ਟ and ਤ t, ੀ ee, ੂ oo), each word with a
 // capital. The rules that depend on neighbours are in roman.cpp:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word at a time: its established spelling if it has one, else its letters by the tables of
 // shahmukhi_table.h with the rules listed there.
 #include "shahmukhi.h"

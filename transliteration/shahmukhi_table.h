@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in Shahmukhi, the Perso-Arabic Punjabi of Pakistan, one way: consonants with their Urdu
 // letters (code points from the Unicode Arabic chart), aspirates with do-chashmi he (ھ), long
 // vowels with alif, waw and ye, the short vowels a, i and u unwritten. The rules that depend on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of transliterator by script.
 #include "transliteration.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transliteration of Unicode Gurmukhi into other scripts, and back from the reversible ones.
 // Text that is not Gurmukhi (Latin letters, other scripts' digits, punctuation) passes through
 // unchanged; output is in NFC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a transliteration table as the letter reader sees them, so that a word of the text
 // matches its row whatever form its nukta letters and vowel bearers take.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the speech client's audio comes from: 16 kHz mono 16-bit samples, read in blocks.
 #pragma once
 

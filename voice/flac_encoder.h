@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes a clip of 16 kHz mono 16-bit samples as a FLAC stream in memory.
 #pragma once
 

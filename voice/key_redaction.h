@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech key never leaves the request: every message built from a request or an answer of
 // the service passes through here first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "microphone_source.h"
 
 #include "speech_error.h"

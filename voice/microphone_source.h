@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's default audio input, through PortAudio.
 #pragma once
 

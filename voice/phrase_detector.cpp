@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "phrase_detector.h"
 
 #include "speech_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts audio into phrases by its energy. Calibration sets the speech level from the ambient
 // noise; a phrase begins when a frame rises above it and ends after a short silence or at the
 // phrase limit. While nobody speaks, the level follows the noise slowly.

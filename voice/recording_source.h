@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording (WAV, FLAC, anything libsndfile reads) as an audio source, mixed down to mono and
 // resampled to 16 kHz. Paced (speed times real time) it behaves like a live input and, once the
 // recording ends, goes on giving silence, as a microphone in a quiet room would; unpaced it gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings mono audio of any rate to kSampleRate, low-pass filtered first so that nothing above the
 // new Nyquist frequency folds back into the speech band.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failures of the speech client, told apart as the worker needs them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech_recognizer.h"
 
 #include "flac_encoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web speech service's recognise call: a FLAC clip posted over HTTP(S), the first
 // alternative of the first non-empty result as the transcript. The address and the key are
 // settings, which TOLMERIN_SPEECH_URL and TOLMERIN_SPEECH_KEY override; the key is never logged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transcribes a recording phrase by phrase, faster than real time, with the same detector and
 // recognizer as dictation. Silence and unintelligible phrases are skipped.
 #pragma once

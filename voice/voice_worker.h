@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictation worker: on its own thread it opens the audio input, calibrates, and then cuts
 // phrases and has each recognized as "pa-IN" until it is stopped or fails. It speaks to the
 // window only through its three signals. Nothing on its thread matches a QRegularExpression: with

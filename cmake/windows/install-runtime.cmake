@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: puts beside the programs every DLL that they and the given Qt plugins load,
 # found in the build's runtime folders, and strips them. Expects tolmerin_executables,
 # tolmerin_plugins, tolmerin_runtime_directories, tolmerin_bindir, tolmerin_objdump and

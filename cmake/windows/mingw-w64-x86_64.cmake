@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the -posix thread model: the code
 # uses std::thread). Libraries, headers and packages come only from the MinGW sysroot and the
 # prefix that scripts/windows/build-deps.sh fills; programs run at build time are the host's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random texts for the property tests: Gurmukhi words, text in one encoding's characters, code
 // points around the tables' codes and Latin-1 bytes. The same generator state gives the same text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A deliberately plain converter that follows the algorithm step by step: the mapper as a map of
 // strings, the longest-match loop, the recursive insertion on the left. It shares only the tables
 // with the engine and serves as the oracle the engine is held to; speed is no concern here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chunked converter cuts a text only where converting the pieces apart gives, joined, the
 // whole text's conversion: random texts with line feeds at random places over every pair of
 // encodings, cut as a stream of random blocks cuts them, against the reference converter.

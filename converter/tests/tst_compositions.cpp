@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition table: its assembly from the pieces and which alternatives each encoding writes.
 #include "compositions.h"
 #include "mapper.h"

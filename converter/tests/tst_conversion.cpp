@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of words between encodings, the reordering of the vowel sign I, and mapper figures.
 #include "compositions.h"
 #include "mapper.h"

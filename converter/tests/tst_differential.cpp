@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against the plain reference converter: random texts of four kinds over every ordered
 // pair of registered encodings must give the same text and the same origins. The number of texts
 // per row is TOLMERIN_DIFFERENTIAL_TEXTS (default 40); the long run sets it far higher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code arrays and the registry: lengths, stored zeros, shared and overwritten codes.
 #include "code_array.h"
 #include "registry.h"

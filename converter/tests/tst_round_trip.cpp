@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Property: random Gurmukhi words convert to a legacy encoding and back to the same letters.
 #include "punjabi_font_converter.h"
 #include "random_text.h"

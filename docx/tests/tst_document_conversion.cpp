@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole Word documents converted by their fonts, both ways, checked part by part and by
 // LibreOffice: every story converts, English and images stay byte for byte, bad packages are
 // refused with nothing written.

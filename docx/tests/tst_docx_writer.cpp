@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Word writer keeps every character that XML 1.0 can hold, U+FEFF included wherever it
 // stands, and drops only the others, each line a paragraph: read back by the Word reader.
 #include "docx_reader.h"

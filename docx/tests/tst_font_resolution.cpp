@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which family draws a character of a run, resolved as Word does, one rule a row, each with the
 // section of ECMA-376 Part 1 that gives it: the conversion trusts this to tell legacy text from
 // the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenDocument texts made by LibreOffice, read and converted by their fonts both ways, checked
 // part by part and by LibreOffice itself: every place text stands in converts, what is not
 // converted stays byte for byte, the package stays one that readers know, bad packages are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rich Text Format documents read and converted by their font tables, both ways, checked by
 // reading them again and by LibreOffice: legacy text converts in every story, every other byte
 // stays as it was, broken files are refused with nothing written.

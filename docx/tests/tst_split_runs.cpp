@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word cuts a paragraph into runs wherever an edit or a format begins, often inside a syllable: a
 // sign typed before its consonant may stand in a run of its own. Whatever the cut, the converted
 // paragraph must hold the conversion of its whole text, every character once, both ways and for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runs of a Word part as the tests look at them: text and direct formatting, read with a plain
 // XML reader of the tests' own; a part that does not parse gives no runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font family names as documents write them, told apart into legacy encodings and the rest.
 #include "font_encodings.h"
 

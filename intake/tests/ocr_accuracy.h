@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How near a recognized text comes to the text on the page: edits in code points and words found
 // in order, both over the two texts cleaned to one line (NFC, one space between words).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read_text on real files: Word documents from LibreOffice, PDFs with Unicode, legacy, mixed-font
 // and no text layers, scans and images recognized by Tesseract, and files that are broken or lie.
 #include "document_reader.h"

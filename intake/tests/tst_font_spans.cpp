@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading text by its fonts: legacy spans converted, stretches of one encoding as a whole, lines in
 // no font known by name converted only when plainly legacy, all other spans kept exactly as they
 // are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files made to hurt a reader: headers that claim more pixels or pages than it takes, special
 // files, damaged PDFs, Word archives that are ambiguous or bombs, and names with line breaks.
 // Each fails at once with one line that says what failed, names the file and gives the reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image files read for OCR, with the resolution they state: a PNG's and a JPEG's label read back,
 // and Qt's 96 for a file that states none; the pixels of every kind of PNG Qt writes, and of a
 // JPEG as Qt's own reader decodes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages of Punjabi prose, drawn and degraded as scans and photos are
 // (scripts/make-ocr-fixtures.py), read as image files are read: each degradation within its
 // character error rate, and the step that answers it seen at work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signs a recognizer gave in the order it saw them, put in Unicode's order, and nothing else
 // changed: named rows, then random Gurmukhi checked to keep every code point and to settle at once.
 #include "ocr_text_repair.h"

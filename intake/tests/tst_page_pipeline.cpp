@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans read on several threads, the pages of a PDF and of a TIFF: pages in order, progress,
 // cancel, failures, and PDF pages rendered in memory with the very pixels of pdftoppm.
 #include "document_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages made ready for Tesseract, drawn here: the resolution taken, specks filtered only on a
 // speckled page, skew taken out only where the lines show one, ruled tables found cell by cell,
 // colour weighed into gray.

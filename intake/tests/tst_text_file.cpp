@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain text files read as their bytes say: UTF-8 and UTF-16 as they stand, legacy text (saved as
 // UTF-8 or in the ANSI code page) converted from the encoding it plainly is in, English never.
 #include "document_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spaces of a text layer around Gurmukhi signs, which are removed and which are in doubt, and
 // signs put back before punctuation.
 #include "text_layer_spaces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a page's words: lines left to right, columns of running text one after the other,
 // table cells parted by tabs, blank lines at paragraph gaps, signs drawn apart put back.
 #include "text_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour contrast as the web's accessibility guidelines define it, for tests that look at pixels.
 #pragma once
 

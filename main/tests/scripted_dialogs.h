@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs for widget tests: answer with the paths given, and record what was asked and shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every control and both panes named in words and described.
 #include "accessible_labels.h"
 #include "window_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: start state, the dropdown, the throttle, the flash and the live conversion.
 #include "contrast.h"
 #include "target_fonts.h"

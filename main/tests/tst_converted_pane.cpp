@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target pane's content replaced by editing what differs: the document is always the one that
 // a whole insertion of the new text makes, whatever the two texts share, in characters and in
 // stretches kept as typed. The target font set only when it changes, and the pane read-only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mixed Punjabi and English in a legacy target: the English kept as typed and in a Latin face, in
 // the pane, on both clipboard flavours and in Word; text without English exactly as before; and
 // every code of every target's table through the window, none lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, Stop and Pause in the window, with recordings for the microphone and a stand-in of the
 // speech service on 127.0.0.1.
 #include "speech_stand_in.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convert Document from the window's File menu: the dialogs it asks, the file it writes, the
 // report it shows, and its errors.
 #include "window_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exported Word documents read back: their runs, faces and sizes in process everywhere; and by
 // other programs where they run: Python's zipfile and XML parser check the package, LibreOffice
 // opens it and must find the text, the face and the size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: Tab in reading order and out of both panes, a key for every button named in its
 // tool tip, and a focus mark that every control shows.
 #include "contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service's key in the real system keychain, or, where none can be reached, kept for
 // the session. TOLMERIN_KEYCHAIN says which of the two this run must find: "present" or "absent".
 #include "keychain_secret_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in Punjabi: its labels, menus, dialogs and messages are translated, and what a screen
 // reader hears follows them; the conversion goes on by the dropdown's English labels. The choice of
 // language in Settings is kept for the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file off the GUI thread: the window keeps working, shows the pages, cancels, puts the
 // text where the cursor stood, lets go at once when closed, reads files dropped on it, several in
 // order, and gives the keyboard back after Cancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transliteration targets of the dropdown: each one's text, face and direction in the pane,
 // on both clipboard flavours and in Word; Verify where a way back exists and a plain word where
 // none does; Convert Document refusing them.

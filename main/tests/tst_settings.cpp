@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window remembers between runs, in a settings file of the test's own, and the Settings
 // dialog with the key behind the secret store's seam.
 #include "settings_dialog.h"

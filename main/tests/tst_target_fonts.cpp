@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font resolution with real font files: fixture fonts in the system (through fontconfig) and in
 // a fonts folder.
 #include "platform_fonts.h"

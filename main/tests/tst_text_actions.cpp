@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verify, Show Diff, Clear, the two copies and Export to Word, as the window runs them.
 #include "round_trip.h"
 #include "window_probe.h"

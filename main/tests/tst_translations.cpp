@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Punjabi translation is whole: every text of the window's sources has a finished
 // translation, keeps the symbols, placeholders and mnemonic of its English text, and uses the
 // glossary's terms.

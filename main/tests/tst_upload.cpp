@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upload through the window, with the file dialog answered by the test.
 #include "window_probe.h"
 

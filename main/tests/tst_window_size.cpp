@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small screens and large: the window fits 1000 pixels across with every control whole and in
 // view, and a wide window keeps the top row on one line.
 #include "window_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window under test: its controls as the tests reach them, and dialogs the tests answer.
 #pragma once
 

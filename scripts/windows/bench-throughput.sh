@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The converter's throughput under Wine beside the Linux build's, in one run on the same 100 MB of
 # prose: each way, on one thread and on every core, written to a file. Wine's own start (a
 # --version, with its server kept running) is timed apart, so the rest is the conversion's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every library Tolmerin links for 64-bit Windows, from Debian's own source packages of the
 # versions the Linux build uses, into build/windows-deps/prefix.
 #   scripts/windows/build-deps.sh [LIBRARY...]     (all of them when none is named)

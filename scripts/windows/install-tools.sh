@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows cross build needs on the Debian host: MinGW-w64 (gcc 12, posix threads), Wine
 # to run the tests, NSIS for the installer, Qt 6's host tools, and source packages from the same
 # mirror and suites as the binary ones. Idempotent.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer of a build silently into a fresh Wine prefix and holds what is
 # installed to the Linux build: --version; thousands of lines converted both ways, byte for byte;
 # --read of a text-layer PDF, a scan, a TIFF and a Word file; --document of a legacy Word file; the window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the recipes of scripts/windows/recipes/ share; sourced by build-deps.sh, which sets
 # deps, prefix, jobs, toolchain and host. A recipe sets source_of (a binary package of the Linux
 # build: its source package and version are the ones fetched), needs (recipes built before it)

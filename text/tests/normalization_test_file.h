@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode Consortium's normalization conformance file, which the build unpacks from Debian's
 // unicode-data and names in TOLMERIN_NORMALIZATION_TEST; empty when it is missing.
 #pragma once

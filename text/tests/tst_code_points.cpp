@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from code points keeps each one, a leading U+FEFF included, where Qt's own conversion
 // takes it for a byte order mark; what is no Unicode scalar value becomes U+FFFD.
 #include "code_points.h"

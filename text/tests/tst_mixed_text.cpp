@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which stretches of mixed Punjabi and English text a legacy target converts, and which it keeps.
 #include "mixed_text.h"
 

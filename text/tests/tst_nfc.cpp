@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nfc_of against ICU's own normalizer, the reference it must equal code point for code point: on
 // every field of the Unicode Consortium's conformance file, on random text drawn from every code
 // point that decomposes, composes or is a mark, and on long runs of marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sanitize_unicode normalizes with ICU; its NFC must stay exactly what Qt's was, on prose, on the
 // Unicode Consortium's conformance file and on the texts that made Qt's normalization quadratic.
 #include "normalization_test_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sanitize_unicode: NFC, space-like characters, whitespace collapsed into one line; and its form
 // that keeps lines.
 #include "sanitize.h"

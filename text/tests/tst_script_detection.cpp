@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // is_gurmukhi_unicode's threshold, detect_legacy_font and plainly_legacy_encoding on real sentences
 // in both encodings and in English.
 #include "script_detection.h"

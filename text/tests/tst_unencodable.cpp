@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a legacy target has no code for is found in the converted text, and nothing else is.
 #include "unencodable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolmerin-convert as a user runs it: the built program, real files and pipes.
 #include "speech_stand_in.h"
 #include "word_runs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The streamed conversion equals the conversion of the whole input, byte for byte: random texts
 // with line feeds at random places, over several files, cut into small chunks, on one thread and
 // on several, with and without the clean-up.

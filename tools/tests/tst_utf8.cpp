@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict UTF-8 codec: every kind of fault at its byte, agreement with Qt's codec on valid
 // text, and decoding in blocks cut anywhere giving the same as decoding the whole.
 #include "name_text.h"

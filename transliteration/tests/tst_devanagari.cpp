@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi to Devanagari and back: named cases for each rule, the table read both ways, and random
 // words that come back to their letters.
 #include "devanagari_table.h"

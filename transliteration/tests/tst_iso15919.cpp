@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi to ISO 15919 and back: named cases, Latin as people type it, and the round trip on
 // random words and on random sequences of every letter and sign the table covers.
 #include "gurmukhi_letters.h"

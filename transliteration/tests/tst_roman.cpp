@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in plain Latin letters: common names and places as they are spelt in English, a row
 // for each rule, and text that is not Gurmukhi left alone.
 #include "transliteration.h"

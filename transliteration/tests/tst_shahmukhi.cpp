@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gurmukhi in Shahmukhi: words and sentences for each rule, the table of established spellings,
 // and text that is not Gurmukhi left alone.
 #include "transliteration.h"

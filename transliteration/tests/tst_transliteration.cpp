@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transliteration interface: scripts by name, text that is not Gurmukhi left alone in every
 // script, and a page of prose with no Gurmukhi letter left over.
 #include "transliteration.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A local stand-in of the web speech service for tests, on 127.0.0.1: it checks each request as
 // the real service would take it (language, content type, a body that decodes as FLAC) and
 // answers in the service's format. It runs on the thread that creates it, in its event loop.

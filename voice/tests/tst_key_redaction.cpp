@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // without_key: the speech key taken out of every message, whatever spelling an echo gives it.
 #include "key_redaction.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings that lie or are not files at all: each is refused before anything is decoded, with
 // one line that says what was wrong and the limit.
 #include "recording_source.h"

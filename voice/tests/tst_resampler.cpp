@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings are brought to 16 kHz without aliasing: a tone above the new Nyquist frequency is
 // filtered out, not folded into the speech band, and speech below 7 kHz keeps its level.
 #include "recording_source.h"

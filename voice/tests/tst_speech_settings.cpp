@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service's settings: what the window saved, each part overridden by the environment.
 #include "speech_recognizer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice worker through its real pieces: espeak-ng recordings played as a live input, the
 // energy detector, FLAC, and HTTP with a stand-in of the service on 127.0.0.1.
 #include "recording_source.h"

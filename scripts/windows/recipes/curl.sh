@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libcurl, which sends each phrase to the speech service over HTTPS. TLS through Windows' own
 # Schannel, whose certificate store replaces a CA bundle: none is looked up on the build machine,
 # whose paths would mean nothing on Windows. HTTP only, the one protocol the program allows; the

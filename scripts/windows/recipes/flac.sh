@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFLAC, which encodes each phrase dictation sends to the speech service (and through libsndfile
 # reads FLAC recordings), with Ogg FLAC from our libogg. Only the C library: the programs, the
 # C++ library, the examples, the documents and the tests are not needed.

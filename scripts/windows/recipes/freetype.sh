@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # FreeType, with which Poppler reads the fonts embedded in PDF files to render their pages for
 # OCR. Its gzip support takes MinGW's zlib, which Poppler links anyway, rather than a bundled copy.
 # Off: bzip2, PNG (colour emoji bitmaps), HarfBuzz and Brotli (WOFF2), which PDF fonts never need.

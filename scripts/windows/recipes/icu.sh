@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ICU's common library, whose normalization data the program's NFC is built from and whose
 # normalizer it is held to (NFC and NFD, combining classes, the canonical decompositions as a
 # property set). ICU builds its data with tools it runs, so a build for this machine comes first

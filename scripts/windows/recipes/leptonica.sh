@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Leptonica, the image library under Tesseract. The program hands Tesseract raw pixels, so
 # Leptonica reads and writes no image files: every format library is kept out explicitly, also
 # those the prefix holds for Poppler (JPEG, OpenJPEG through pkg-config). SW_BUILD would download

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libsndfile, which reads the recordings dictation transcribes: WAV and FLAC (the command line's
 # --transcribe promises both), so the Xiph formats stay on, from our flac and libogg; a patch lets
 # FLAC go without Vorbis and Opus, which the program never reads. MP3 is off for the same reason.

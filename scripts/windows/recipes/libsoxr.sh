@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libsoxr, which resamples recordings to the 16 kHz that dictation sends. A patch makes it write
 # soxr.pc on Windows too. OpenMP off: soxr only spreads channels over threads and the program
 # resamples one, and it would add libgomp's DLL. The libsamplerate-style interface and the tests

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libtiff, with which the program reads TIFF scans, multi-page ones too. Built in: CCITT fax
 # (Group 3 and 4, what most document scanners write), LZW, PackBits and uncompressed pages;
 # Deflate through MinGW's zlib, JPEG and old-style JPEG through libjpeg-turbo. Off: the codecs of

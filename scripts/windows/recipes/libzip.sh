@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libzip, with which the program reads and writes Word (.docx) packages. Windows' own CNG does its
 # encryption, so no OpenSSL, GnuTLS or mbed TLS; Debian has no MinGW bzip2 or xz, and Word uses
 # only deflate anyway. Without its tools, tests, examples and manual pages.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nlohmann/json, which reads the speech service's answers. Header-only: this installs the headers,
 # split as Debian installs them, and the CMake package the program finds it by.
 source_of=nlohmann-json3-dev

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Poppler's C++ library, which reads the text layer of PDF files and renders their pages for OCR
 # (Splash, with FreeType for the embedded fonts, libjpeg-turbo and OpenJPEG for scanned images,
 # zlib from MinGW). Fonts a file does not embed are looked up in Windows' font folder. Off: the

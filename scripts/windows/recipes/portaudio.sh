@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PortAudio, dictation's microphone, with the WinMM, DirectSound and WDM-KS host APIs: WASAPI does
 # not compile against MinGW-w64 10's headers, and the CMake build wants Microsoft's DirectX SDK,
 # where autotools takes DirectSound's headers and import library from the MinGW sysroot. Static

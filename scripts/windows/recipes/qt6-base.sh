@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt 6's base modules for the window, the network and the tests; Debian's own Qt 6 of the same
 # version supplies the build tools (moc, rcc, uic) through the toolchain's QT_HOST_PATH, so no
 # host build of Qt is needed. Qt's bundled zlib, png, jpeg, harfbuzz, freetype and pcre2 keep it

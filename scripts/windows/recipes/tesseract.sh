@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tesseract, the OCR engine that reads Gurmukhi ("pan") from scanned pages and images. Off: the
 # training tools (they need ICU's full data, Pango and Cairo), ScrollView graphics, OpenMP (the
 # program runs its own pool of pages), and downloading or unpacking through curl and libarchive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The iconv of POSIX for Poppler's C++ library on Windows, which has none: only between UTF-8 and
  * UTF-16LE, the two conversions poppler-cpp opens. iconv_open fails with EINVAL for any other. */
 #ifndef TOLMERIN_ICONV_SHIM_H
