@@ -2,8 +2,9 @@
 # Tesseract, the OCR engine that reads Gurmukhi ("pan") from scanned pages and images. Off: the
 # training tools (they need ICU's full data, Pango and Cairo), ScrollView graphics, OpenMP (the
 # program runs its own pool of pages), and downloading or unpacking through curl and libarchive.
-# TIFF is only for the tesseract program's input, which the program never runs. -march=native
-# is declared unsupported: Tesseract would build its plain dot product for this machine's CPU.
+# TIFF is only for the tesseract program's input, which the program never runs (a patch keeps its
+# pkg-config fallback from finding the prefix's libtiff). -march=native is declared unsupported:
+# Tesseract would build its plain dot product for this machine's CPU.
 #
 # Leptonica here reads and writes no image formats, so Tesseract's own switches for that are on:
 # line images stay pixels in memory instead of going through PNG (which Leptonica would replace
